@@ -1,0 +1,34 @@
+// The active language's texts and the lookup behind every text the user sees.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Keys are stored lower-cased and trimmed; the first line with a key wins.
+extern std::unordered_map<std::string, std::string> LangTable;
+
+// Empties the table and fills it from a language file; the number of entries afterwards.
+// A name that is no existing file is looked for in the Language folder beside the program.
+std::int32_t LoadLanguageFile(const std::string& name);
+
+// The text for `key`, or `defaultText` when the table has no non-empty value for it; "$$"
+// gives the empty text. `arguments` holds the values for $s1$, $s2$, ... joined by NULs.
+std::string GetLangText(std::string_view key, std::string_view defaultText,
+                        std::string_view arguments = {});
+
+// As GetLangText, with the placeholder values given one by one, so that a single empty
+// value still replaces $s1$.
+std::string GetLangTextWith(std::string_view key, std::string_view defaultText,
+                            std::initializer_list<std::string_view> pieces);
+
+// The parts of `text` between separators, empty parts included; an empty text gives one
+// empty piece.
+std::vector<std::string> SplitText(std::string_view text, char separator);
+
+// `text` with every occurrence of `pattern` replaced; inserted text is not scanned again.
+std::string ReplaceAll(std::string_view text, std::string_view pattern,
+                       std::string_view replacement);

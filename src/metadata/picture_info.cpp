@@ -1,0 +1,5 @@
+#include "metadata/picture_info.h"
+
+PictureInfo PicInfo;
+
+void ClearPictureInfo() { PicInfo = PictureInfo{}; }

@@ -1,0 +1,54 @@
+// The record of what one JPEG file's EXIF data holds, and its one instance.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// An empty text or a number not greater than 0 means the file did not supply the item.
+struct PictureInfo {
+    std::string ByteOrder = "  ";
+    std::string Make;
+    std::string Model;
+    std::string Description;
+    std::string Software;
+    std::string DateTimeModified;
+    std::string Copyright;
+    double XResolution = 0;
+    double YResolution = 0;
+    std::string ResolutionUnitText;
+    std::string ExposureTimeText;
+    std::string ExposureProgramText;
+    double FNumber = 0;
+    std::string DateTimeOriginal;
+    std::string DateTimeDigitized;
+    double Aperture = 0;
+    double MaxAperture = 0;
+    double SubjectDistance = 0;
+    std::string SubSecTime;
+    std::string SubSecTimeOriginal;
+    std::string SubSecTimeDigitized;
+    std::int32_t IsoSpeed = 0;
+    std::string ExifVersion;
+    double CompressedBpp = 0;
+    std::string ShutterSpeedText;
+    std::string UserComment;
+    std::string FlashPixVersion;
+    std::int32_t PixelWidth = 0;
+    std::int32_t PixelHeight = 0;
+    std::string FlashText;
+    std::int32_t FocalLength = 0;
+    std::string MeteringText;
+    std::string LightSourceText;
+    std::string ImageType;
+    std::string Firmware;
+    std::string ImageNumber;
+    std::string OwnerName;
+    std::string SerialNumber;
+
+    bool operator==(const PictureInfo&) const = default;
+};
+
+extern PictureInfo PicInfo;
+
+// Every text empty, every number 0, ByteOrder two spaces.
+void ClearPictureInfo();

@@ -1,0 +1,12 @@
+// Turns one directory entry into fields of PicInfo.
+#pragma once
+
+#include <string_view>
+
+// Directory kinds of the walk: 0 the first directory, one more along the chain, and these.
+inline constexpr int kExifDirectory = 99;
+inline constexpr int kMakerNoteDirectory = 98;
+
+// `value` is the entry's value with its numbers in little-endian order. Throws ReadFailure
+// when a value is too short for its rule.
+void InterpretTag(int kind, int tag, std::string_view value);

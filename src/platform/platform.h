@@ -1,0 +1,72 @@
+// The thin platform layer: everything the portable code needs from the operating system.
+// Texts are UTF-8; paths use the platform's separator.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+// Code page 0 is the system's ANSI code page (Windows-1252 on POSIX).
+inline constexpr unsigned kAnsiCodePage = 0;
+
+// Each byte becomes one character of the code page, returned as UTF-8.
+std::string DecodeCodePage(std::string_view bytes, unsigned codePage = kAnsiCodePage);
+
+// File attribute bits, as the system's file-attribute query reports them.
+inline constexpr std::uint32_t kAttributeReadOnly = 0x01;
+inline constexpr std::uint32_t kAttributeHidden = 0x02;
+inline constexpr std::uint32_t kAttributeSystem = 0x04;
+inline constexpr std::uint32_t kAttributeVolumeLabel = 0x08;
+inline constexpr std::uint32_t kAttributeDirectory = 0x10;
+
+// The attributes of the file or folder at `path`; nothing when the query fails.
+std::optional<std::uint32_t> FileAttributes(const std::string& path);
+
+// A file open for reading bytes at given offsets. Only regular files open.
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    bool IsOpen() const;
+    // The file's size in bytes; nothing when it cannot be learnt.
+    std::optional<std::uint64_t> Size() const;
+    // Reads up to `count` bytes at `offset` into `buffer`: the number read (fewer only at the
+    // end of the file), or nothing when the read fails.
+    std::optional<std::size_t> ReadAt(std::uint64_t offset, void* buffer, std::size_t count);
+
+private:
+#ifdef _WIN32
+    void* handle_;
+#else
+    int descriptor_;
+#endif
+};
+
+// Reads the whole file into `bytes`. On a failure part-way, `bytes` keeps what was read
+// before it and the result is false.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// The full path of the running executable.
+std::string ExecutablePath();
+
+// The user's decimal and thousands separators.
+struct NumberSeparators {
+    std::string decimal;
+    std::string thousands;
+};
+NumberSeparators UserNumberSeparators();
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+// Builds EXIF blocks and JPEG files for the tests, in either byte order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+enum class Order { LittleEndian, BigEndian };  // "II" and "MM"
+
+// TIFF field types.
+enum Type : std::uint16_t {
+    kByte = 1, kAscii = 2, kShort = 3, kLong = 4, kRational = 5, kSByte = 6,
+    kUndefined = 7, kSShort = 8, kSLong = 9, kSRational = 10, kFloat = 11, kDouble = 12,
+};
+
+// One entry value. Numeric elements are written in the builder's byte order; `raw` bytes
+// (texts, undefined data, or any value given as stored) are written as they stand.
+struct Value {
+    std::uint16_t type = kUndefined;
+    std::uint32_t count = 0;             // the entry's count field
+    std::vector<std::int64_t> numbers;   // elements; a rational is two: numerator, denominator
+    std::string raw;                     // used when `numbers` is empty
+};
+
+Value Ascii(const std::string& text);          // the text and its NUL; count includes the NUL
+Value Undefined(const std::string& bytes);
+Value Short(std::uint16_t value);
+Value Shorts(std::vector<std::int64_t> values);
+Value Long(std::uint32_t value);
+Value Rational(std::uint32_t numerator, std::uint32_t denominator);
+Value SRational(std::int32_t numerator, std::int32_t denominator);
+// Any type and count with bytes exactly as stored in the file (no byte-order handling).
+Value Raw(std::uint16_t type, std::uint32_t count, const std::string& bytes);
+
+class ExifBuilder {
+public:
+    using Dir = int;
+
+    explicit ExifBuilder(Order order = Order::LittleEndian);
+
+    Dir First() const { return 0; }  // the first directory, made by the constructor
+    Dir NewDirectory();
+
+    // Entries are written in the order they are added.
+    void Add(Dir dir, std::uint16_t tag, const Value& value);
+    // A LONG entry whose value is the offset of `target` (for example 0x8769, the Exif pointer).
+    void PointAt(Dir dir, std::uint16_t tag, Dir target);
+    // A MakerNote entry (0x927C, UNDEFINED) whose value holds the directory `makerNote`,
+    // written in place together with its values.
+    void AddMakerNote(Dir dir, Dir makerNote);
+
+    // The next-directory offset of `from` points at `to`; by default it is 0.
+    void Chain(Dir from, Dir to);
+    // The next-directory offset of `dir` is written as this raw number.
+    void SetNextOffset(Dir dir, std::uint32_t offset);
+    // No next-directory offset is written behind `dir` (as some maker notes do): the bytes
+    // that follow it are `trailing`.
+    void OmitNextOffset(Dir dir, const std::string& trailing);
+    // The first-directory offset in the TIFF header, instead of the real one.
+    void SetFirstOffset(std::uint32_t offset);
+
+    // The TIFF block, starting with the byte-order mark.
+    std::string Tiff() const;
+    // The offset of a directory from the start of the TIFF block.
+    std::uint32_t OffsetOf(Dir dir) const;
+    // A complete JPEG file: start of image, the APP1 segment with this block, a small picture.
+    std::string Jpeg() const;
+
+private:
+    struct Entry {
+        std::uint16_t tag;
+        Value value;
+        int pointsAt = -1;     // a directory whose offset is the value
+        int makerNote = -1;    // a directory held in the value
+    };
+    struct Directory {
+        std::vector<Entry> entries;
+        int next = -1;
+        bool hasRawNext = false;
+        std::uint32_t rawNext = 0;
+        bool omitNext = false;
+        std::string trailing;
+        bool insideMakerNote = false;
+    };
+
+    std::string Layout(std::vector<std::uint32_t>& offsets) const;
+
+    Order order_;
+    std::vector<Directory> dirs_;
+    bool hasFirstOffset_ = false;
+    std::uint32_t firstOffset_ = 0;
+};
+
+// Start of image, an APP1 "Exif" segment holding `tiff`, then a small real picture.
+std::string JpegWithExif(const std::string& tiff);
+
+// A complete, viewable baseline JPEG picture (start of image to end of image).
+std::string SmallJpegPicture();
+
+// A writable folder of its own for one test, made empty.
+std::string TestFolder(const std::string& name);
+// Writes `bytes` to the file at `path`.
+void WriteFile(const std::string& path, const std::string& bytes);
+
+}  // namespace fixture

@@ -1,0 +1,23 @@
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "support/exif_builder.h"
+
+namespace fixture {
+
+std::string TestFolder(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("fotoskop-test-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder.string();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace fixture
