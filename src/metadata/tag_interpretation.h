@@ -3,7 +3,9 @@
 
 #include <string_view>
 
-// Directory kinds of the walk: 0 the first directory, one more along the chain, and these.
+// Directory kinds of the walk: the first directory is 0, each one chained behind a
+// directory has that directory's kind plus one; these two are reached through pointers.
+inline constexpr int kFirstDirectory = 0;
 inline constexpr int kExifDirectory = 99;
 inline constexpr int kMakerNoteDirectory = 98;
 

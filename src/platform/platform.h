@@ -19,8 +19,15 @@ inline constexpr char kPathSeparator = '/';
 // Code page 0 is the system's ANSI code page (Windows-1252 on POSIX).
 inline constexpr unsigned kAnsiCodePage = 0;
 
-// Each byte becomes one character of the code page, returned as UTF-8.
+// Each byte becomes one character of the code page, returned as UTF-8 (in the double-byte
+// code pages 932, 936, 949 and 950 a lead and a trail byte make one character). The five
+// bytes Windows-1252 leaves undefined give the C1 controls of the same value, as on Windows;
+// a byte another code page does not define gives U+FFFD on POSIX. A code page the system
+// cannot convert is read as the ANSI code page.
 std::string DecodeCodePage(std::string_view bytes, unsigned codePage = kAnsiCodePage);
+// The reverse: UTF-8 text as bytes of the code page; a character the code page lacks
+// becomes "?".
+std::string EncodeCodePage(std::string_view utf8, unsigned codePage = kAnsiCodePage);
 
 // File attribute bits, as the system's file-attribute query reports them.
 inline constexpr std::uint32_t kAttributeReadOnly = 0x01;
@@ -29,7 +36,10 @@ inline constexpr std::uint32_t kAttributeSystem = 0x04;
 inline constexpr std::uint32_t kAttributeVolumeLabel = 0x08;
 inline constexpr std::uint32_t kAttributeDirectory = 0x10;
 
-// The attributes of the file or folder at `path`; nothing when the query fails.
+// The attributes of the file or folder at `path`; nothing when the query fails. On POSIX
+// they are made as Wine shows a Unix file: a folder has kAttributeDirectory, any other file
+// 0x20 (archive); read-only is added when the file has no write permission or the user
+// cannot write it, hidden when its name starts with "." (but is not "." or "..").
 std::optional<std::uint32_t> FileAttributes(const std::string& path);
 
 // A file open for reading bytes at given offsets. Only regular files open.

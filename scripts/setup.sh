@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what the builds need and is not there yet; quiet when everything is present.
+#   scripts/setup.sh native   the Linux build: cmake, g++, GoogleTest
+#   scripts/setup.sh all      also the Windows build under Wine, and clang for fuzzing
+set -euo pipefail
+
+want=${1:-all}
+packages=(cmake make g++ googletest)
+if [ "$want" = all ]; then
+    packages+=(g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth xdotool
+               clang libclang-rt-14-dev)
+fi
+
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+missing=()
+for package in "${packages[@]}"; do
+    installed "$package" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: missing packages: ${missing[*]} (run as root to install them)" >&2
+    exit 1
+fi
+echo "setup: installing ${missing[*]}"
+if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,30 @@
+// Resource, command and control ids of the Windows program, shared by the .rc file and the code.
+#pragma once
+
+#define IDI_FOTOSKOP 1
+
+#define IDR_MAIN_MENU 100
+#define IDR_MAIN_ACCELERATORS 101
+
+// Commands of the main window's menu bar.
+#define IDM_FILE_OPEN 1001
+#define IDM_FILE_EXIT 1002
+#define IDM_EDIT_COPY 1011
+#define IDM_EDIT_COPY_ALL 1012
+#define IDM_EDIT_SELECT_ALL 1013
+#define IDM_EXTRAS_SETTINGS 1021
+#define IDM_HELP_INFO 1031
+// Item i of the language menu has the command IDM_LANGUAGE_FIRST + i.
+#define IDM_LANGUAGE_FIRST 2000
+
+// Controls of the main window.
+#define IDC_MAIN_TXTOUT 10
+#define IDC_MAIN_CMDEXIT 11
+#define IDC_MAIN_LINEMENU 12
+
+// Controls of the settings dialog.
+#define IDC_OPT_FRAPROGSET 20
+#define IDC_OPT_PICPROGSET 21
+#define IDC_OPT_CHKSTYLEXP 22
+#define IDC_OPT_CMDOK 23
+#define IDC_OPT_CMDCANCEL 24

@@ -1,0 +1,12 @@
+// The fonts a window's layout gives its controls.
+#pragma once
+
+#include <windows.h>
+
+#include "styles/win_handles.h"
+
+// A font of the face at the size in hundredths of a point, for the screen's resolution.
+FontHandle CreateDesignFont(const wchar_t* face, int hundredthsOfPoint);
+
+// Gives every child window of `window` (the window itself not included) that font.
+void SetFontOfChildren(HWND window, HFONT font);

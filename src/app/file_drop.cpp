@@ -1,0 +1,29 @@
+#include "app/file_drop.h"
+
+#include "common/text_helpers.h"
+#include "platform/win32/wide_text.h"
+
+std::vector<std::string> DroppedFiles(HDROP drop) {
+    std::vector<std::string> files;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+        std::wstring name(length + 1, L'\0');
+        if (DragQueryFileW(drop, i, name.data(), length + 1) != length) return {};
+        name.resize(length);
+        files.push_back(platform::WideToUtf8(name));
+    }
+    return files;
+}
+
+std::optional<std::string> FileToOpen(const std::vector<std::string>& files) {
+    if (files.empty()) return std::nullopt;
+    if (files.size() == 1) return files.front();
+    const std::string name = LowerCase(files.front());
+    for (const char* ending : {".jpe", ".jpg", ".jpeg"}) {
+        const std::string_view tail(ending);
+        if (name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+            return files.front();
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,16 @@
+// Files dropped from the shell on the report box.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The full paths of a drop, in the order the shell gives them.
+std::vector<std::string> DroppedFiles(HDROP drop);
+
+// The file a drop opens: a single file whatever its name; of several, the first when its name
+// ends in ".jpe", ".jpg" or ".jpeg" (any letter case); otherwise none.
+std::optional<std::string> FileToOpen(const std::vector<std::string>& files);

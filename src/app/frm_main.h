@@ -1,0 +1,67 @@
+// The main window: the report box, the exit button and the menu bar.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <functional>
+#include <string>
+
+#include "styles/win_handles.h"
+
+class FrmMain {
+public:
+    // The open dialog; replaceable so that the open command can be driven without it.
+    using OpenDialog = std::function<std::string(HWND owner, HINSTANCE instance,
+                                                 const std::string& filter, DWORD filterIndex,
+                                                 const std::string& initialDir,
+                                                 const std::string& title, DWORD flags)>;
+    OpenDialog openDialog;
+
+    FrmMain();
+    FrmMain(const FrmMain&) = delete;
+    FrmMain& operator=(const FrmMain&) = delete;
+
+    // Creates and loads the window, not yet shown; null on failure.
+    HWND Create(HINSTANCE instance);
+    HWND Window() const { return window_; }
+
+    // Shortcuts and dialog keys of the window; true when `message` was handled.
+    bool PreTranslate(MSG& message);
+
+    // The report of the file at `path` into the report box.
+    void ShowPictureInfo(const std::string& path);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ReportBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool OnCreate();
+    void OnSize(int width, int height);
+    void OnCommand(WORD id);
+    void OnDropFiles(HDROP drop);
+    LRESULT OnColorStatic(HWND control);
+    void OnDestroy();
+
+    void CreateControls();
+    void Load();
+    void ApplyLanguage();
+    void CenterOnScreen();
+
+    void Open();
+    void CopySelection();
+    void CopyAll();
+    void SelectAll();
+
+    HWND window_ = nullptr;
+    HINSTANCE instance_ = nullptr;
+    HWND txtOut_ = nullptr;
+    HWND cmdExit_ = nullptr;
+    HWND lineMenu_ = nullptr;
+    WNDPROC reportBoxDefault_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    ModuleHandle shell32Handle_;
+    FontHandle designFont_;
+    FontHandle reportFont_;
+};

@@ -1,0 +1,194 @@
+#include "app/frm_opt.h"
+
+#include "app/app_ids.h"
+#include "app/design_font.h"
+#include "app/settings_file.h"
+#include "language/lang_table.h"
+#include "platform/win32/wide_text.h"
+#include "styles/style_manifest.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"FotoskopSettings";
+constexpr int kOuterWidth = 400;
+constexpr int kOuterHeight = 85;
+
+struct ControlPlace {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Places inside the frame and the container count from their own top left corner.
+constexpr ControlPlace kFraProgSet{6, 6, 388, 40};
+constexpr ControlPlace kPicProgSet{3, 15, 382, 22};
+constexpr ControlPlace kChkStyleXP{6, 3, 370, 16};
+constexpr ControlPlace kCmdOk{204, 54, 91, 25};
+constexpr ControlPlace kCmdCancel{303, 54, 91, 25};
+
+HWND CreateControl(HWND parent, const wchar_t* className, DWORD style, DWORD extendedStyle, int id,
+                   const ControlPlace& place, const wchar_t* text) {
+    return CreateWindowExW(extendedStyle, className, text, WS_CHILD | WS_VISIBLE | style,
+                           place.left, place.top, place.width, place.height, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
+                           nullptr);
+}
+
+void SetCaption(HWND control, const char* key, const char* defaultText) {
+    SetWindowTextW(control, platform::Utf8ToWide(GetLangText(key, defaultText)).c_str());
+}
+
+}  // namespace
+
+HWND FrmOpt::Create(HWND owner) {
+    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kClassName;
+    if (!GetClassInfoExW(instance, kClassName, &windowClass) && !RegisterClassExW(&windowClass))
+        return nullptr;
+    // Owned and without WS_EX_APPWINDOW: no button in the task bar.
+    CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, L"Einstellungen",
+                    WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, kOuterWidth, kOuterHeight, owner,
+                    nullptr, instance, this);
+    if (window_ != nullptr) ShowWindow(window_, SW_SHOW);
+    return window_;
+}
+
+LRESULT CALLBACK FrmOpt::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<FrmOpt*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FrmOpt*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT FrmOpt::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate() ? 0 : -1;
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam));
+        return 0;
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        window_ = nullptr;
+        closed_ = true;
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+bool FrmOpt::OnCreate() {
+    CreateControls();
+    if (chkStyleXP_ == nullptr || cmdOk_ == nullptr || cmdCancel_ == nullptr) return false;
+    Load();
+    return true;
+}
+
+void FrmOpt::CreateControls() {
+    fraProgSet_ = CreateControl(window_, L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT,
+                                IDC_OPT_FRAPROGSET, kFraProgSet, L"Programmeinstellungen");
+    picProgSet_ = CreateControl(fraProgSet_, L"STATIC", 0, WS_EX_CONTROLPARENT, IDC_OPT_PICPROGSET,
+                                kPicProgSet, L"");
+    chkStyleXP_ = CreateControl(picProgSet_, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0,
+                                IDC_OPT_CHKSTYLEXP, kChkStyleXP,
+                                L"XP-Styles aktivieren (erfordert einen Neustart des Programms)");
+    // Neither button is the default or the cancel button.
+    cmdOk_ = CreateControl(window_, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, IDC_OPT_CMDOK, kCmdOk,
+                           L"Ok");
+    cmdCancel_ = CreateControl(window_, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0,
+                               IDC_OPT_CMDCANCEL, kCmdCancel, L"Abbrechen");
+    designFont_ = CreateDesignFont(L"Tahoma", 825);
+    containerFont_ = CreateDesignFont(L"MS Sans Serif", 825);
+    SetFontOfChildren(window_, designFont_.get());
+    if (picProgSet_) SendMessageW(picProgSet_, WM_SETFONT, reinterpret_cast<WPARAM>(containerFont_.get()), FALSE);
+}
+
+void FrmOpt::Load() {
+    CenterOnScreen();
+    ApplyLanguage();
+    SendMessageW(chkStyleXP_, BM_SETCHECK, AppSettings.UseStyleXP ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void FrmOpt::ApplyLanguage() {
+    SetCaption(window_, "Settings|Title", "Einstellungen");
+    SetCaption(fraProgSet_, "Settings|fraProgSet", "Programmeinstellungen");
+    SetCaption(chkStyleXP_, "Settings|chkStyleXP",
+               "XP-Styles aktivieren (erfordert einen Neustart des Programms)");
+    SetCaption(cmdOk_, "Public|cmdOk", "Ok");
+    SetCaption(cmdCancel_, "Public|cmdCancel", "Abbrechen");
+}
+
+void FrmOpt::CenterOnScreen() {
+    RECT outer{};
+    if (!GetWindowRect(window_, &outer)) return;
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    SetWindowPos(window_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2,
+                 GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FrmOpt::OnCommand(WORD id) {
+    switch (id) {
+    case IDC_OPT_CMDOK:
+        OnOk();
+        break;
+    case IDC_OPT_CMDCANCEL:
+        OnClose();
+        break;
+    }
+}
+
+void FrmOpt::OnOk() {
+    AppSettings.UseStyleXP = SendMessageW(chkStyleXP_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    WriteIni(IniPath, "Settings", "UseStyleXP", AppSettings.UseStyleXP ? "1" : "0");
+    if (!AppSettings.UseStyleXP) {
+        // Normal attributes first, so that a read-only manifest goes as well.
+        const std::wstring manifest = platform::Utf8ToWide(StyleManifestPath());
+        SetFileAttributesW(manifest.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(manifest.c_str());
+    }
+    OnClose();
+}
+
+void FrmOpt::OnClose() {
+    // The owner comes back before the dialog goes, so that it gets the activation.
+    const HWND owner = GetWindow(window_, GW_OWNER);
+    if (owner) EnableWindow(owner, TRUE);
+    DestroyWindow(window_);
+}
+
+void ShowSettingsDialog(HWND owner) {
+    FrmOpt dialog;
+    const HWND window = dialog.Create(owner);
+    if (window == nullptr) return;
+    EnableWindow(owner, FALSE);
+    MSG message;
+    while (!dialog.Closed()) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // The program is ending: leave the quit message for the main loop.
+            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+            if (dialog.Window()) DestroyWindow(dialog.Window());
+            break;
+        }
+        if (dialog.Window() && IsDialogMessageW(dialog.Window(), &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    EnableWindow(owner, TRUE);
+}

@@ -1,0 +1,46 @@
+// The settings dialog: whether the program uses visual styles.
+#pragma once
+
+#include <windows.h>
+
+#include "styles/win_handles.h"
+
+class FrmOpt {
+public:
+    FrmOpt() = default;
+    FrmOpt(const FrmOpt&) = delete;
+    FrmOpt& operator=(const FrmOpt&) = delete;
+
+    // Creates and loads the dialog, shown and owned by `owner`; null on failure.
+    HWND Create(HWND owner);
+    HWND Window() const { return window_; }
+    // True once OK, Cancel or the close box has ended the dialog.
+    bool Closed() const { return closed_; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool OnCreate();
+    void OnCommand(WORD id);
+    void OnOk();
+    void OnClose();
+
+    void CreateControls();
+    void Load();
+    void ApplyLanguage();
+    void CenterOnScreen();
+
+    HWND window_ = nullptr;
+    HWND fraProgSet_ = nullptr;
+    HWND picProgSet_ = nullptr;
+    HWND chkStyleXP_ = nullptr;
+    HWND cmdOk_ = nullptr;
+    HWND cmdCancel_ = nullptr;
+    bool closed_ = false;
+    FontHandle designFont_;
+    FontHandle containerFont_;
+};
+
+// Shows the settings dialog modally; returns when it has closed.
+void ShowSettingsDialog(HWND owner);

@@ -1,0 +1,40 @@
+#include "app/start_up.h"
+
+#include "app/frm_main.h"
+#include "app/settings_file.h"
+#include "common/app_paths.h"
+#include "language/lang_table.h"
+#include "styles/control_library.h"
+#include "styles/style_manifest.h"
+
+namespace {
+
+int RunMessageLoop(FrmMain& window) {
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        if (window.PreTranslate(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return got == 0 ? static_cast<int>(message.wParam) : 1;
+}
+
+}  // namespace
+
+int Main(HINSTANCE instance) {
+    RegisterControlLibrary("comctl32.ocx", true);
+    AppDir = ExecutableDir();
+    IniPath = AppDir + ExecutableBaseName() + ".ini";
+    AppSettings.UseStyleXP = ReadIni(IniPath, "Settings", "UseStyleXP", "1") != "0";
+    if (AppSettings.UseStyleXP) WriteStyleManifest();
+    AppSettings.Language = ReadIni(IniPath, "Settings", "Language", "");
+    LoadLanguageFile(AppSettings.Language);
+
+    FrmMain window;
+    const HWND shown = window.Create(instance);
+    if (shown == nullptr) return 1;
+    ShowWindow(shown, SW_SHOWNORMAL);
+    UpdateWindow(shown);
+    return RunMessageLoop(window);
+}

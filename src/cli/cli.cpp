@@ -1,0 +1,116 @@
+#include "cli/cli.h"
+
+#include <optional>
+#include <string_view>
+
+#include "common/app_paths.h"
+#include "common/version.h"
+#include "language/lang_table.h"
+#include "platform/paths.h"
+#include "report/report_run.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: fotoskop-report [--language FILE] [--crlf] FILE...\n"
+    "Prints the EXIF report of each JPEG FILE, as the Fotoskop window shows it.\n"
+    "\n"
+    "  --language FILE  use the texts of this language file (a bare name is also looked\n"
+    "                   for in the Language folder beside this program)\n"
+    "  --crlf           end lines with CR LF instead of LF\n"
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
+    "Exit status: 0 when every report is complete, 1 when any report ends with an error,\n"
+    "2 for a usage error.\n";
+
+struct Options {
+    std::optional<std::string> language;
+    bool crlf = false;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> files;
+};
+
+// The options, or the text of the usage error.
+std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
+                                      std::string& error) {
+    Options options;
+    bool onlyFiles = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (onlyFiles || argument.empty() || argument[0] != '-' || argument == "-") {
+            options.files.push_back(argument);
+        } else if (argument == "--") {
+            onlyFiles = true;
+        } else if (argument == "--crlf") {
+            options.crlf = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--language") {
+            if (i + 1 == arguments.size()) {
+                error = "option --language needs a file";
+                return std::nullopt;
+            }
+            options.language = arguments[++i];
+        } else if (argument.rfind("--language=", 0) == 0) {
+            options.language = argument.substr(11);
+        } else {
+            error = "unknown option " + argument;
+            return std::nullopt;
+        }
+    }
+    if (!options.help && !options.version && options.files.empty()) {
+        error = "no file given";
+        return std::nullopt;
+    }
+    return options;
+}
+
+// The report's CR LF line ends as the output wants them.
+std::string WithLineEnds(const std::string& report, bool crlf) {
+    if (crlf) return report;
+    std::string text;
+    text.reserve(report.size());
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        if (report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n') continue;
+        text += report[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& err) {
+    std::string error;
+    const std::optional<Options> options = ParseArguments(arguments, error);
+    if (!options) {
+        err.Write("fotoskop-report: " + error + "\n");
+        err.Write(kUsage);
+        return 2;
+    }
+    if (options->help) {
+        out.Write(kUsage);
+        return 0;
+    }
+    if (options->version) {
+        out.Write("fotoskop-report " FOTOSKOP_VERSION_TEXT "\n");
+        return 0;
+    }
+    if (options->language) {
+        AppDir = ExecutableDir();
+        LoadLanguageFile(*options->language);
+    }
+
+    const std::string_view separator = options->crlf ? "\r\n" : "\n";
+    int status = 0;
+    for (std::size_t i = 0; i < options->files.size(); ++i) {
+        if (i > 0) out.Write(separator);
+        const ReportResult report = RunReport(platform::AbsolutePath(options->files[i]));
+        out.Write(WithLineEnds(report.text, options->crlf));
+        if (report.ending != ReportEnding::Complete) status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,73 @@
+#include "cli/console_output.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/win32/wide_text.h"
+#else
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace {
+
+constexpr std::size_t kFlushSize = 64 * 1024;
+
+#ifdef _WIN32
+void WriteAll(ConsoleOutput::Stream stream, const std::string& text) {
+    HANDLE handle = GetStdHandle(stream == ConsoleOutput::Stream::Output ? STD_OUTPUT_HANDLE
+                                                                          : STD_ERROR_HANDLE);
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return;
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        const std::wstring wide = platform::Utf8ToWide(text);
+        std::size_t done = 0;
+        while (done < wide.size()) {
+            DWORD written = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));
+            if (!WriteConsoleW(handle, wide.data() + done, chunk, &written, nullptr) || written == 0) return;
+            done += written;
+        }
+        return;
+    }
+    std::size_t done = 0;
+    while (done < text.size()) {
+        DWORD written = 0;
+        if (!WriteFile(handle, text.data() + done, static_cast<DWORD>(text.size() - done), &written,
+                       nullptr) || written == 0) {
+            return;
+        }
+        done += written;
+    }
+}
+#else
+void WriteAll(ConsoleOutput::Stream stream, const std::string& text) {
+    const int descriptor = stream == ConsoleOutput::Stream::Output ? 1 : 2;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        done += static_cast<std::size_t>(written);
+    }
+}
+#endif
+
+}  // namespace
+
+ConsoleOutput::ConsoleOutput(Stream stream) : stream_(stream) {}
+
+ConsoleOutput::~ConsoleOutput() { Flush(); }
+
+void ConsoleOutput::Write(std::string_view text) {
+    buffer_ += text;
+    if (buffer_.size() >= kFlushSize) Flush();
+}
+
+void ConsoleOutput::Flush() {
+    WriteAll(stream_, buffer_);
+    buffer_.clear();
+}

@@ -1,0 +1,22 @@
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/console_output.h"
+
+#ifdef _WIN32
+#include "platform/win32/wide_text.h"
+
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(platform::WideToUtf8(argv[i]));
+#else
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+#endif
+    ConsoleOutput out(ConsoleOutput::Stream::Output);
+    ConsoleOutput err(ConsoleOutput::Stream::Error);
+    return RunCli(arguments, out, err);
+}

@@ -1,0 +1,64 @@
+#include "common/text_helpers.h"
+
+#include <charconv>
+#include <cmath>
+
+std::string CutAtNul(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
+
+std::string_view TrimLeadingSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    text = TrimLeadingSpaces(text);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(lower[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            lower[i] = static_cast<char>(byte + 0x20);
+        } else if (byte == 0xC3 && i + 1 < lower.size()) {
+            // U+00C0 to U+00DE are C3 80 to C3 9E; U+00D7 (the multiplication sign) is no
+            // letter.
+            const unsigned char next = static_cast<unsigned char>(lower[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) {
+                lower[i + 1] = static_cast<char>(next + 0x20);
+            }
+            ++i;
+        }
+    }
+    return lower;
+}
+
+double WholePart(double value) { return std::floor(value); }
+
+std::string DecimalText(long long value) { return std::to_string(value); }
+
+double LeadingNumber(std::string_view text) {
+    std::size_t end = text.find_first_not_of(" \t");
+    if (end == std::string_view::npos) return 0;
+    const std::size_t start = end;
+    if (text[end] == '+' || text[end] == '-') ++end;
+    bool digit = false;
+    bool point = false;
+    for (; end < text.size(); ++end) {
+        if (text[end] >= '0' && text[end] <= '9') {
+            digit = true;
+        } else if (text[end] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digit) return 0;
+    // from_chars takes no plus sign and never looks at the locale.
+    std::size_t first = start;
+    if (text[first] == '+') ++first;
+    double value = 0;
+    std::from_chars(text.data() + first, text.data() + end, value);
+    return value;
+}

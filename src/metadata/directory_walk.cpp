@@ -1,0 +1,147 @@
+#include "metadata/directory_walk.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "common/text_helpers.h"
+#include "metadata/picture_info.h"
+#include "metadata/tag_interpretation.h"
+#include "metadata/value_decoding.h"
+
+namespace {
+
+constexpr int kExifPointerTag = 0x8769;
+constexpr int kMakerNoteTag = 0x927C;
+constexpr std::int64_t kEntrySize = 12;
+
+struct Directory {
+    std::int64_t position;
+    int kind;
+    bool makerNote;  // reached through the maker-note entry; holds no next-directory offset
+};
+
+struct WalkState {
+    ByteSource& file;
+    std::int64_t header;
+    bool bigEndian;
+    std::optional<std::int64_t> exifTarget;
+    std::optional<std::int64_t> makerNoteTarget;
+    std::unordered_set<std::int64_t> directoriesRead;
+};
+
+// A fixed-width structure field in little-endian order.
+std::string Ordered(const WalkState& walk, std::string_view field) {
+    return walk.bigEndian ? ReverseBytes(field) : std::string(field);
+}
+
+std::string ReadField(WalkState& walk, std::int64_t position, std::int64_t width) {
+    return Ordered(walk, walk.file.Read(position, width));
+}
+
+// The width over which a big-endian value's bytes are reversed: each element, and each
+// half of a rational.
+int ElementWidth(int type) {
+    constexpr int kRational = 5;
+    constexpr int kSignedRational = 10;
+    return type == kRational || type == kSignedRational ? 4 : TypeSize(type);
+}
+
+std::string LittleEndianValue(std::string value, int type) {
+    const std::size_t width = static_cast<std::size_t>(ElementWidth(type));
+    if (width < 2) return value;
+    for (std::size_t i = 0; i + width <= value.size(); i += width) {
+        std::reverse(value.begin() + static_cast<std::ptrdiff_t>(i),
+                     value.begin() + static_cast<std::ptrdiff_t>(i + width));
+    }
+    return value;
+}
+
+void RecordTarget(std::optional<std::int64_t>& target, std::int64_t position) {
+    if (!target) target = position;
+}
+
+void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
+    const int tag = ReadUInt16LE(Ordered(walk, entry.substr(0, 2)));
+    const int type = ReadUInt16LE(Ordered(walk, entry.substr(2, 2)));
+    const std::int32_t count = ReadInt32LE(Ordered(walk, entry.substr(4, 4)));
+    const std::int32_t offset = ReadInt32LE(Ordered(walk, entry.substr(8, 4)));
+
+    const std::int64_t length = std::int64_t{count} * TypeSize(type);
+    if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
+
+    if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
+    if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
+
+    // Values of up to four bytes stand in the entry itself.
+    std::string value = length > 4 ? walk.file.Read(walk.header + offset, length)
+                                   : std::string(entry.substr(8, static_cast<std::size_t>(length)));
+    if (walk.bigEndian) value = LittleEndianValue(std::move(value), type);
+    InterpretTag(kind, tag, value);
+}
+
+// Hands every entry to InterpretTag; gives the next-directory offset.
+std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
+    if (!walk.directoriesRead.insert(dir.position).second) throw ReadFailure{};
+    const std::int64_t count = ReadUInt16LE(ReadField(walk, dir.position, 2));
+    if (count > 0) {
+        const std::string entries = walk.file.Read(dir.position + 2, kEntrySize * count);
+        const std::string_view view = entries;
+        for (std::int64_t i = 0; i < count; ++i) {
+            ReadEntry(walk, dir.kind, view.substr(static_cast<std::size_t>(kEntrySize * i),
+                                                  static_cast<std::size_t>(kEntrySize)));
+        }
+    }
+    if (dir.makerNote) return 0;
+    return ReadInt32LE(ReadField(walk, dir.position + 2 + kEntrySize * count, 4));
+}
+
+// Only the first directory and Exif directories are needed for a report; a failure in any
+// other (the maker note, the thumbnail's, those chained behind them) ends that directory.
+bool ReportNeeds(const Directory& dir) {
+    return dir.kind == kFirstDirectory || dir.kind == kExifDirectory;
+}
+
+std::optional<std::int64_t> TakeTarget(std::optional<std::int64_t>& target) {
+    // A negative target is never used, and keeps later pointers of its tag from being recorded.
+    if (!target || *target < 0) return std::nullopt;
+    const std::int64_t position = *target;
+    target.reset();
+    return position;
+}
+
+std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
+                                       std::int32_t nextOffset) {
+    if (nextOffset > 0) return Directory{walk.header + nextOffset, dir.kind + 1, false};
+    if (const auto exif = TakeTarget(walk.exifTarget)) {
+        return Directory{*exif, kExifDirectory, false};
+    }
+    if (LowerCase(PicInfo.Make) == "canon") {
+        if (const auto makerNote = TakeTarget(walk.makerNoteTarget)) {
+            return Directory{*makerNote, kMakerNoteDirectory, true};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
+    WalkState walk{file, tiffHeader, PicInfo.ByteOrder == "MM", {}, {}, {}};
+    const std::int32_t firstOffset = ReadInt32LE(ReadField(walk, tiffHeader + 4, 4));
+
+    std::optional<Directory> dir = Directory{tiffHeader + firstOffset, kFirstDirectory, false};
+    while (dir) {
+        std::int32_t nextOffset = 0;
+        try {
+            nextOffset = ReadDirectory(walk, *dir);
+        } catch (const ReadFailure&) {
+            if (ReportNeeds(*dir)) throw;
+        }
+        dir = NextDirectory(walk, *dir, nextOffset);
+    }
+}

@@ -1,0 +1,202 @@
+#include "metadata/tag_interpretation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "common/number_format.h"
+#include "common/text_helpers.h"
+#include "language/lang_table.h"
+#include "metadata/picture_info.h"
+#include "metadata/value_decoding.h"
+#include "metadata/value_lists.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Whole numbers from broken files can outgrow every integer; at or beyond this they have no
+// decimal text and count as not supplied.
+constexpr double kWholeTextLimit = 9.0e18;
+
+std::string_view Piece(std::string_view text, std::size_t first, std::size_t length) {
+    return text.substr(std::min(first, text.size()), length);
+}
+
+std::string CleanText(std::string_view value) {
+    const std::string cut = CutAtNul(value);
+    return platform::DecodeCodePage(TrimSpaces(cut));
+}
+
+double Quotient(std::string_view value) {
+    return RationalText(value, RationalMode::Quotient).number.value_or(0);
+}
+
+double Larger(std::string_view value) {
+    return RationalText(value, RationalMode::Larger).number.value_or(0);
+}
+
+std::int32_t Code(std::string_view value) { return ReadUInt16LE(value); }
+
+template <const ValueList& List>
+std::string Listed(std::string_view value) {
+    return ListedText(List, Code(value));
+}
+
+// YYYY:MM:DD HH:MM:SS in the language's date pattern.
+std::string DateText(std::string_view value) {
+    const std::string cut = CutAtNul(value);
+    const std::string_view t = TrimSpaces(cut);
+    const auto piece = [t](std::size_t first, std::size_t length) {
+        return platform::DecodeCodePage(Piece(t, first, length));
+    };
+    return GetLangTextWith("Main|IFD0DateTime", "$s1$.$s2$.$s3$, $s4$",
+                           {piece(8, 2), piece(5, 2), piece(0, 4), piece(11, 8)});
+}
+
+// Four digits such as 0221 as 2.21; a trailing zero of the minor number is dropped.
+std::string VersionText(std::string_view value) {
+    const auto number = [value](std::size_t first) {
+        return DecimalText(static_cast<long long>(WholePart(LeadingNumber(Piece(value, first, 2)))));
+    };
+    std::string minor = number(2);
+    if (minor.back() == '0') minor.resize(1);
+    return number(0) + "." + minor;
+}
+
+// Times longer than a second as their number of seconds.
+std::string SecondsText(double seconds) {
+    if (seconds == std::floor(seconds)) return DecimalText(static_cast<long long>(seconds));
+    return FormatNumber(seconds, NumberPattern::OneDecimal);
+}
+
+std::string ExposureTimeRule(std::string_view value) {
+    RationalResult time = RationalText(value, RationalMode::Quotient);
+    if (time.number && UnsignedValue(value, 0, 4) > UnsignedValue(value, 4, 4)) {
+        return SecondsText(*time.number);
+    }
+    return std::move(time.text);
+}
+
+// The APEX value s stands for a time of 2^-s seconds.
+std::string ShutterSpeedRule(std::string_view value) {
+    const double s = SignedRationalText(value).number.value_or(0);
+    if (s < 0) {
+        const double seconds = std::exp2(-s);
+        return seconds < kWholeTextLimit ? SecondsText(seconds) : std::string();
+    }
+    const double w = WholePart(std::exp2(s) + 0.9);
+    return w < kWholeTextLimit ? "1/" + DecimalText(static_cast<long long>(w)) : std::string();
+}
+
+// The base is 1.4142 exactly, not the square root of two.
+double ApertureRule(std::string_view value) { return std::pow(1.4142, Quotient(value)); }
+
+std::int32_t FocalLengthRule(std::string_view value) {
+    const RationalResult length = RationalText(value, RationalMode::Quotient);
+    if (length.text.starts_with("1/")) {
+        const double p = LeadingNumber(Piece(length.text, 2, 5));
+        if (p != 0) return static_cast<std::int32_t>(p);
+    }
+    // Halves go to the even neighbour.
+    const double q = std::nearbyint(length.number.value_or(0));
+    return q <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::int32_t>(q) : 0;
+}
+
+std::string CommentRule(std::string_view value) {
+    constexpr std::string_view kAsciiCode{"ASCII\0\0\0", 8};
+    if (value.size() > kAsciiCode.size() && value.starts_with(kAsciiCode)) {
+        return CleanText(value.substr(kAsciiCode.size()));
+    }
+    return {};
+}
+
+std::optional<std::int32_t> PixelRule(std::string_view value) {
+    if (value.size() == 2) return ReadUInt16LE(value);
+    if (value.size() == 4) return ReadInt32LE(value);
+    return std::nullopt;
+}
+
+// 1001234 as 1001-234.
+std::string ImageNumberRule(std::string_view value) {
+    const std::int32_t n = ReadInt32LE(value);
+    return DecimalText(static_cast<long long>(WholePart(n / 1000.0))) + "-" + DecimalText(n % 1000);
+}
+
+// The first two bytes in hexadecimal, then the last two as a decimal number.
+std::string SerialNumberRule(std::string_view value) {
+    const std::size_t lastTwo = value.size() > 2 ? value.size() - 2 : 0;
+    return HexOfBytes(value.substr(0, 2)) + DecimalText(ReadUInt16LE(value.substr(lastTwo)));
+}
+
+// Stores what `Rule` makes of the value in the field; a rule giving nothing leaves it as it is.
+template <auto Field, auto Rule>
+void Store(std::string_view value) {
+    auto result = Rule(value);
+    if constexpr (std::is_same_v<decltype(result), std::optional<std::int32_t>>) {
+        if (result) PicInfo.*Field = *result;
+    } else {
+        PicInfo.*Field = std::move(result);
+    }
+}
+
+struct TagRule {
+    int kind;
+    int tag;
+    void (*store)(std::string_view value);
+};
+
+using P = PictureInfo;
+
+constexpr TagRule kTagRules[] = {
+    {kFirstDirectory, 0x010E, Store<&P::Description, CleanText>},
+    {kFirstDirectory, 0x010F, Store<&P::Make, CleanText>},
+    {kFirstDirectory, 0x0110, Store<&P::Model, CleanText>},
+    {kFirstDirectory, 0x011A, Store<&P::XResolution, Larger>},
+    {kFirstDirectory, 0x011B, Store<&P::YResolution, Larger>},
+    {kFirstDirectory, 0x0128, Store<&P::ResolutionUnitText, Listed<kResolutionUnits>>},
+    {kFirstDirectory, 0x0131, Store<&P::Software, CleanText>},
+    {kFirstDirectory, 0x0132, Store<&P::DateTimeModified, DateText>},
+    {kFirstDirectory, 0x8298, Store<&P::Copyright, CleanText>},
+
+    {kExifDirectory, 0x829A, Store<&P::ExposureTimeText, ExposureTimeRule>},
+    {kExifDirectory, 0x829D, Store<&P::FNumber, Quotient>},
+    {kExifDirectory, 0x8822, Store<&P::ExposureProgramText, Listed<kExposurePrograms>>},
+    {kExifDirectory, 0x8827, Store<&P::IsoSpeed, Code>},
+    {kExifDirectory, 0x9000, Store<&P::ExifVersion, VersionText>},
+    {kExifDirectory, 0x9003, Store<&P::DateTimeOriginal, DateText>},
+    {kExifDirectory, 0x9004, Store<&P::DateTimeDigitized, DateText>},
+    {kExifDirectory, 0x9102, Store<&P::CompressedBpp, Quotient>},
+    {kExifDirectory, 0x9201, Store<&P::ShutterSpeedText, ShutterSpeedRule>},
+    {kExifDirectory, 0x9202, Store<&P::Aperture, ApertureRule>},
+    {kExifDirectory, 0x9205, Store<&P::MaxAperture, ApertureRule>},
+    {kExifDirectory, 0x9206, Store<&P::SubjectDistance, Quotient>},
+    {kExifDirectory, 0x9207, Store<&P::MeteringText, Listed<kMeteringModes>>},
+    {kExifDirectory, 0x9208, Store<&P::LightSourceText, Listed<kLightSources>>},
+    {kExifDirectory, 0x9209, Store<&P::FlashText, Listed<kFlashModes>>},
+    {kExifDirectory, 0x920A, Store<&P::FocalLength, FocalLengthRule>},
+    {kExifDirectory, 0x9286, Store<&P::UserComment, CommentRule>},
+    {kExifDirectory, 0x9290, Store<&P::SubSecTime, CleanText>},
+    {kExifDirectory, 0x9291, Store<&P::SubSecTimeOriginal, CleanText>},
+    {kExifDirectory, 0x9292, Store<&P::SubSecTimeDigitized, CleanText>},
+    {kExifDirectory, 0xA000, Store<&P::FlashPixVersion, VersionText>},
+    {kExifDirectory, 0xA002, Store<&P::PixelWidth, PixelRule>},
+    {kExifDirectory, 0xA003, Store<&P::PixelHeight, PixelRule>},
+
+    {kMakerNoteDirectory, 0x0006, Store<&P::ImageType, CleanText>},
+    {kMakerNoteDirectory, 0x0007, Store<&P::Firmware, CleanText>},
+    {kMakerNoteDirectory, 0x0008, Store<&P::ImageNumber, ImageNumberRule>},
+    {kMakerNoteDirectory, 0x0009, Store<&P::OwnerName, CleanText>},
+    {kMakerNoteDirectory, 0x000C, Store<&P::SerialNumber, SerialNumberRule>},
+};
+
+}  // namespace
+
+void InterpretTag(int kind, int tag, std::string_view value) {
+    const auto rule = std::find_if(std::begin(kTagRules), std::end(kTagRules),
+                                   [&](const TagRule& r) { return r.kind == kind && r.tag == tag; });
+    if (rule != std::end(kTagRules)) rule->store(value);
+}

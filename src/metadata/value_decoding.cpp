@@ -1,0 +1,98 @@
+#include "metadata/value_decoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/text_helpers.h"
+
+namespace {
+
+// Element sizes of the TIFF 6.0 field types, indexed by type number.
+constexpr std::array<int, 13> kTypeSizes = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+
+unsigned ByteAt(std::string_view bytes, std::size_t index) {
+    return static_cast<unsigned char>(bytes[index]);
+}
+
+std::string FractionText(double numerator, double denominator) {
+    return DecimalText(static_cast<long long>(numerator)) + "/" +
+           DecimalText(static_cast<long long>(denominator));
+}
+
+void RequireRational(std::string_view bytes) {
+    if (bytes.size() < 8) throw ReadFailure{};
+}
+
+}  // namespace
+
+int TypeSize(int type) {
+    if (type < 0 || type >= static_cast<int>(kTypeSizes.size())) return 0;
+    return kTypeSizes[static_cast<std::size_t>(type)];
+}
+
+std::int32_t ReadUInt16LE(std::string_view bytes) {
+    if (bytes.size() != 2) return 0;
+    return static_cast<std::int32_t>(ByteAt(bytes, 1) * 256 + ByteAt(bytes, 0));
+}
+
+std::int32_t ReadInt32LE(std::string_view bytes) {
+    if (bytes.size() < 4) throw ReadFailure{};
+    const std::uint32_t u = ByteAt(bytes, 0) | ByteAt(bytes, 1) << 8 | ByteAt(bytes, 2) << 16 |
+                            static_cast<std::uint32_t>(ByteAt(bytes, 3)) << 24;
+    return static_cast<std::int32_t>(u);
+}
+
+double UnsignedValue(std::string_view bytes, std::size_t offset, std::size_t count) {
+    if (count == 0) return 0;
+    if (offset > bytes.size() || count > bytes.size() - offset) throw ReadFailure{};
+    double sum = 0;
+    double weight = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        sum += ByteAt(bytes, offset + i) * weight;
+        weight *= 256;
+    }
+    return sum;
+}
+
+double SignedValue(std::string_view bytes, std::size_t offset, std::size_t count) {
+    const double u = UnsignedValue(bytes, offset, count);
+    const double range = std::ldexp(1.0, static_cast<int>(8 * count));
+    return u >= range / 2 ? u - range : u;
+}
+
+RationalResult RationalText(std::string_view bytes, RationalMode mode) {
+    RequireRational(bytes);
+    const double n = UnsignedValue(bytes, 0, 4);
+    const double d = UnsignedValue(bytes, 4, 4);
+    if (mode == RationalMode::Larger) return {std::max(n, d), ""};
+
+    RationalResult result;
+    if (d != 0) result.number = n / d;
+    // The text shows a unit fraction; the number stays the exact quotient.
+    result.text = n > 1 ? FractionText(1, WholePart(d / n + 0.5)) : FractionText(n, d);
+    return result;
+}
+
+RationalResult SignedRationalText(std::string_view bytes) {
+    RequireRational(bytes);
+    const double n = SignedValue(bytes, 0, 4);
+    const double d = SignedValue(bytes, 4, 4);
+    RationalResult result;
+    if (d != 0) result.number = n / d;
+    result.text = FractionText(n, d);
+    return result;
+}
+
+std::string HexOfBytes(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        text += kDigits[ByteAt(bytes, i) >> 4];
+        text += kDigits[ByteAt(bytes, i) & 0x0F];
+    }
+    return text;
+}
+
+std::string ReverseBytes(std::string_view bytes) { return std::string(bytes.rbegin(), bytes.rend()); }

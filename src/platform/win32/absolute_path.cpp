@@ -1,0 +1,21 @@
+#include <windows.h>
+
+#include <string>
+
+#include "platform/paths.h"
+#include "platform/win32/wide_text.h"
+
+namespace platform {
+
+std::string AbsolutePath(const std::string& path) {
+    const std::wstring wide = Utf8ToWide(path);
+    DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return path;
+    std::wstring full(size, L'\0');
+    size = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (size == 0 || size >= full.size()) return path;
+    full.resize(size);
+    return WideToUtf8(full);
+}
+
+}  // namespace platform

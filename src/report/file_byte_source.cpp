@@ -1,0 +1,43 @@
+#include "report/file_byte_source.h"
+
+#include <algorithm>
+
+void FileByteSource::Fill(std::int64_t offset, std::int64_t length, char* destination) {
+    const auto read = file_.ReadAt(static_cast<std::uint64_t>(offset), destination,
+                                   static_cast<std::size_t>(length));
+    if (!read || static_cast<std::int64_t>(*read) != length) throw ReadFailure{};
+}
+
+std::string_view FileByteSource::Window(std::int64_t offset) {
+    if (offset < 0 || offset >= size_) return {};
+    const bool cached = offset >= windowStart_ &&
+                        offset - windowStart_ < static_cast<std::int64_t>(window_.size());
+    if (!cached) {
+        const std::int64_t length = std::min(kWindowSize, size_ - offset);
+        window_.resize(static_cast<std::size_t>(length));
+        windowStart_ = offset;
+        try {
+            Fill(offset, length, window_.data());
+        } catch (const ReadFailure&) {
+            window_.clear();
+            throw;
+        }
+    }
+    return std::string_view(window_).substr(static_cast<std::size_t>(offset - windowStart_));
+}
+
+std::string FileByteSource::Read(std::int64_t offset, std::int64_t length) {
+    if (!RangeInside(offset, length, size_)) throw ReadFailure{};
+    if (length > kWindowSize) {
+        std::string bytes(static_cast<std::size_t>(length), '\0');
+        Fill(offset, length, bytes.data());
+        return bytes;
+    }
+    std::string_view window = Window(offset);
+    if (static_cast<std::int64_t>(window.size()) < length) {
+        // The range runs past the window: start a new window at the range.
+        window_.clear();
+        window = Window(offset);
+    }
+    return std::string(window.substr(0, static_cast<std::size_t>(length)));
+}

@@ -1,0 +1,32 @@
+// The input file of a report run as a byte source, read through one window of bytes so
+// that the many small reads of the walk cost no system call each.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "metadata/byte_source.h"
+#include "platform/platform.h"
+
+class FileByteSource : public ByteSource {
+public:
+    static constexpr std::int64_t kWindowSize = 64 * 1024;
+
+    FileByteSource(platform::InputFile& file, std::int64_t size) : file_(file), size_(size) {}
+
+    std::int64_t Size() const override { return size_; }
+    std::string Read(std::int64_t offset, std::int64_t length) override;
+
+    // Up to kWindowSize bytes from `offset` on, fewer only at the end of the file; empty at
+    // or past the end. Throws ReadFailure when the file cannot be read.
+    std::string_view Window(std::int64_t offset);
+
+private:
+    void Fill(std::int64_t offset, std::int64_t length, char* destination);
+
+    platform::InputFile& file_;
+    std::int64_t size_;
+    std::string window_;
+    std::int64_t windowStart_ = 0;
+};

@@ -1,0 +1,120 @@
+#include "report/report_run.h"
+
+#include <cstdint>
+#include <new>
+#include <string_view>
+
+#include "common/file_helpers.h"
+#include "common/number_format.h"
+#include "language/lang_table.h"
+#include "metadata/directory_walk.h"
+#include "metadata/picture_info.h"
+#include "platform/platform.h"
+#include "report/file_byte_source.h"
+#include "report/report_sections.h"
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kStartOfImage = "\xFF\xD8";
+constexpr std::string_view kExifIdentifier{"Exif\0\0", 6};
+
+// The offset of the FF byte of the first byte pair FF E1 in the file, read window by window
+// so that a file's size does not matter when the pair is near its start; -1 when none.
+std::int64_t FindApp1Marker(FileByteSource& source) {
+    bool previousWasFF = false;
+    for (std::int64_t offset = 0; offset < source.Size();) {
+        const std::string_view window = source.Window(offset);
+        if (previousWasFF && static_cast<unsigned char>(window[0]) == 0xE1) return offset - 1;
+        for (std::size_t i = 0; i + 1 < window.size(); ++i) {
+            if (static_cast<unsigned char>(window[i]) == 0xFF &&
+                static_cast<unsigned char>(window[i + 1]) == 0xE1) {
+                return offset + static_cast<std::int64_t>(i);
+            }
+        }
+        previousWasFF = static_cast<unsigned char>(window.back()) == 0xFF;
+        offset += static_cast<std::int64_t>(window.size());
+    }
+    return -1;
+}
+
+// The bytes at `offset`, as many of `length` as the file has: a byte beyond its end never
+// matches a framing check.
+std::string_view BytesAt(FileByteSource& source, std::int64_t offset, std::size_t length) {
+    return source.Window(offset).substr(0, length);
+}
+
+struct ReportBuilder {
+    ReportResult result;
+
+    void Line(std::string_view key, std::string_view defaultText) {
+        result.text += GetLangText(key, defaultText);
+        result.text += kLineEnd;
+    }
+    void LineWith(std::string_view key, std::string_view defaultText, std::string_view piece) {
+        result.text += GetLangTextWith(key, defaultText, {piece});
+        result.text += kLineEnd;
+    }
+    ReportResult End(ReportEnding ending) {
+        Line("Main|OutNotReadable", "Die Datei konnte nicht korrekt gelesen werden.");
+        result.ending = ending;
+        return std::move(result);
+    }
+    ReportResult CheckFailed(std::string_view key, std::string_view defaultText) {
+        Line(key, defaultText);
+        return End(ReportEnding::CheckFailed);
+    }
+};
+
+ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
+    platform::InputFile file(path);
+    if (!file.IsOpen()) return report.End(ReportEnding::NotReadable);
+    const std::optional<std::uint64_t> size = file.Size();
+    if (!size || *size > static_cast<std::uint64_t>(INT64_MAX)) {
+        return report.End(ReportEnding::NotReadable);
+    }
+
+    report.Line("Main|OutFITitle", "Datei-Informationen:");
+    report.LineWith("Main|OutFILocFile", "  Lokaler Pfad: $s1$", path);
+    report.LineWith("Main|OutFIFileName", "  Dateiname:    $s1$", FileNameOf(path));
+    report.LineWith("Main|OutFIFileSize", "  Dateigröße:   $s1$ Byte",
+                    FormatNumber(*size, NumberPattern::Grouped));
+    report.result.text += kLineEnd;
+
+    FileByteSource source(file, static_cast<std::int64_t>(*size));
+    if (BytesAt(source, 0, 2) != kStartOfImage) {
+        return report.CheckFailed("Main|OutErrSOI", "Start of image (SOI) nicht erkannt.");
+    }
+    const std::int64_t marker = FindApp1Marker(source);
+    if (marker < 0) {
+        return report.CheckFailed("Main|OutErrAPP1",
+                                  "EXIF Application Marker (APP1) nicht erkannt.");
+    }
+    if (BytesAt(source, marker + 4, 6) != kExifIdentifier) {
+        return report.CheckFailed("Main|OutErrExifId", "EXIF-Identifier nicht erkannt.");
+    }
+    const std::int64_t tiffHeader = marker + 10;
+    const std::string_view byteOrder = BytesAt(source, tiffHeader, 2);
+    if (byteOrder != "II" && byteOrder != "MM") {
+        return report.CheckFailed("Main|OutErrTiffBA", "TIFF Byte-Align nicht erkannt.");
+    }
+    PicInfo.ByteOrder = std::string(byteOrder);
+
+    WalkDirectories(source, tiffHeader);
+    report.result.text += ReportSections(PicInfo);
+    report.result.ending = ReportEnding::Complete;
+    return std::move(report.result);
+}
+
+}  // namespace
+
+ReportResult RunReport(const std::string& path) {
+    ClearPictureInfo();
+    ReportBuilder report;
+    try {
+        return ReadReport(path, report);
+    } catch (const ReadFailure&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return report.End(ReportEnding::NotReadable);
+}

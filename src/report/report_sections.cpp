@@ -1,0 +1,196 @@
+#include "report/report_sections.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "common/number_format.h"
+#include "common/text_helpers.h"
+#include "language/lang_table.h"
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// One or two placeholder values. A one-value line passes one piece only, so that a
+// translator's "$s2$" in such a line stays as written.
+struct LinePieces {
+    std::string first;
+    std::optional<std::string> second;
+};
+
+// A value line: written when `holds` is true, with the pieces `arguments` gives.
+struct ReportLine {
+    std::string_view key;
+    std::string_view defaultText;
+    bool (*holds)(const PictureInfo&);
+    LinePieces (*arguments)(const PictureInfo&);
+};
+
+struct ReportSection {
+    std::string_view titleKey;
+    std::string_view titleDefault;
+    std::span<const ReportLine> lines;
+};
+
+bool HasValue(const std::string& text) { return !text.empty(); }
+bool HasValue(double number) { return number > 0; }
+bool HasValue(std::int32_t number) { return number > 0; }
+
+template <auto Field>
+bool Holds(const PictureInfo& info) {
+    return HasValue(info.*Field);
+}
+
+template <auto Field>
+LinePieces AsText(const PictureInfo& info) {
+    return {info.*Field, std::nullopt};
+}
+
+template <auto Field, NumberPattern Pattern>
+LinePieces AsNumber(const PictureInfo& info) {
+    return {FormatNumber(static_cast<double>(info.*Field), Pattern), std::nullopt};
+}
+
+template <auto Date, auto SubSecond>
+LinePieces AsDate(const PictureInfo& info) {
+    const std::string& subSecond = info.*SubSecond;
+    return {subSecond.empty() ? info.*Date : info.*Date + "." + subSecond, std::nullopt};
+}
+
+template <auto Resolution>
+LinePieces AsResolution(const PictureInfo& info) {
+    return {FormatNumber(info.*Resolution, NumberPattern::Whole), info.ResolutionUnitText};
+}
+
+bool HoldsSize(const PictureInfo& info) {
+    return HasValue(info.PixelWidth) && HasValue(info.PixelHeight);
+}
+
+LinePieces AsSize(const PictureInfo& info) {
+    return {DecimalText(info.PixelWidth), DecimalText(info.PixelHeight)};
+}
+
+template <auto Field>
+constexpr ReportLine TextLine(std::string_view key, std::string_view defaultText) {
+    return {key, defaultText, &Holds<Field>, &AsText<Field>};
+}
+
+template <auto Field, NumberPattern Pattern>
+constexpr ReportLine NumberLine(std::string_view key, std::string_view defaultText) {
+    return {key, defaultText, &Holds<Field>, &AsNumber<Field, Pattern>};
+}
+
+// The condition is on the date alone; a sub-second text without its date shows nothing.
+template <auto Date, auto SubSecond>
+constexpr ReportLine DateLine(std::string_view key, std::string_view defaultText) {
+    return {key, defaultText, &Holds<Date>, &AsDate<Date, SubSecond>};
+}
+
+// The unit may be empty; the line is written for the resolution alone.
+template <auto Resolution>
+constexpr ReportLine ResolutionLine(std::string_view key, std::string_view defaultText) {
+    return {key, defaultText, &Holds<Resolution>, &AsResolution<Resolution>};
+}
+
+using PI = PictureInfo;
+constexpr auto kWhole = NumberPattern::Whole;
+constexpr auto kOneDecimal = NumberPattern::OneDecimal;
+
+constexpr std::array kPictureLines = {
+    TextLine<&PI::ImageType>("Main|OutPicInfoType", "  Bild-Typ:      $s1$"),
+    TextLine<&PI::ImageNumber>("Main|OutPicInfoNo", "  Bild-Nummer:   $s1$"),
+    TextLine<&PI::Software>("Main|OutPicInfoSW", "  Software:      $s1$"),
+    DateLine<&PI::DateTimeOriginal, &PI::SubSecTimeOriginal>("Main|OutPicInfoDTOrig",
+                                                             "  Aufnahmezeit:  $s1$"),
+    DateLine<&PI::DateTimeDigitized, &PI::SubSecTimeDigitized>("Main|OutPicInfoDTDig",
+                                                               "  Digitalisiert: $s1$"),
+    DateLine<&PI::DateTimeModified, &PI::SubSecTime>("Main|OutPicInfoDTMod",
+                                                     "  Änderungszeit: $s1$"),
+    ReportLine{"Main|OutPicInfoSize", "  Bildgröße:     $s1$ x $s2$ Pixel", &HoldsSize, &AsSize},
+    ResolutionLine<&PI::XResolution>("Main|OutPicInfoResH", "  Horiz. Aufl.:  $s1$ $s2$"),
+    ResolutionLine<&PI::YResolution>("Main|OutPicInfoResV", "  Vert. Aufl.:   $s1$ $s2$"),
+    NumberLine<&PI::CompressedBpp, kWhole>("Main|OutPicInfoCompr",
+                                           "  Kompression:   $s1$ Bits/Pixel"),
+    TextLine<&PI::Description>("Main|OutPicInfoDescr", "  Beschreibung:  $s1$"),
+    TextLine<&PI::Copyright>("Main|OutPicInfoCopy", "  Copyright:     $s1$"),
+    TextLine<&PI::ExifVersion>("Main|OutPicInfoExifVer", "  Exif-Version:  $s1$"),
+    TextLine<&PI::FlashPixVersion>("Main|OutPicInfoFlashPixVer", "  FlashPix-Ver.: $s1$"),
+    TextLine<&PI::UserComment>("Main|OutPicInfoComment", "  Kommentar:     $s1$"),
+};
+
+constexpr std::array kCameraLines = {
+    TextLine<&PI::Make>("Main|OutCamInfoManufact", "  Marke:     $s1$"),
+    TextLine<&PI::Model>("Main|OutCamInfoModel", "  Modell:    $s1$"),
+    TextLine<&PI::Firmware>("Main|OutCamInfoFirmware", "  Firmware:  $s1$"),
+    TextLine<&PI::OwnerName>("Main|OutCamInfoOwner", "  Besitzer:  $s1$"),
+    TextLine<&PI::SerialNumber>("Main|OutCamInfoSN", "  Seriennr.: $s1$"),
+};
+
+constexpr std::array kSettingsLines = {
+    TextLine<&PI::FlashText>("Main|OutCamSetFlash", "  Blitzlicht:              $s1$"),
+    NumberLine<&PI::FNumber, kOneDecimal>("Main|OutCamSetFNumber",
+                                          "  F-Nummer:                F $s1$"),
+    NumberLine<&PI::Aperture, kOneDecimal>("Main|OutCamSetApVal",
+                                           "  Blende:                  F $s1$"),
+    NumberLine<&PI::MaxAperture, kOneDecimal>("Main|OutCamSetMaxApVal",
+                                              "  Maximale Blende:         F $s1$"),
+    TextLine<&PI::ExposureTimeText>("Main|OutCamSetExpTimer",
+                                    "  Belichtungszeit:         $s1$ Sek."),
+    TextLine<&PI::ShutterSpeedText>("Main|OutCamSetSSpeed",
+                                    "  Auslösergeschwindigkeit: $s1$ Sek."),
+    NumberLine<&PI::FocalLength, kOneDecimal>("Main|OutCamSetFocalLen",
+                                              "  Brennweite:              $s1$ mm"),
+    TextLine<&PI::ExposureProgramText>("Main|OutCamSetExpProg",
+                                       "  Verschlussprogramm:      $s1$"),
+    NumberLine<&PI::SubjectDistance, kOneDecimal>("Main|OutCamSetSubjDist",
+                                                  "  Fokussierung:            $s1$ m"),
+    NumberLine<&PI::IsoSpeed, kWhole>("Main|OutCamSetISOSpeed",
+                                      "  ISO-Geschwindigkeit:     ISO-$s1$"),
+    TextLine<&PI::MeteringText>("Main|OutCamSetMetering", "  Messmodus:               $s1$"),
+    TextLine<&PI::LightSourceText>("Main|OutCamSetLightSrc", "  Lichtquelle:             $s1$"),
+};
+
+constexpr std::array<ReportSection, 3> kSections = {{
+    {"Main|OutPicInfoTitle", "Bild-Informationen:", kPictureLines},
+    {"Main|OutCamInfoTitle", "Kamera-Informationen:", kCameraLines},
+    {"Main|OutCamSetTitle", "Kamera-Einstellungen:", kSettingsLines},
+}};
+
+std::string LineText(const ReportLine& line, const PictureInfo& info) {
+    const LinePieces pieces = line.arguments(info);
+    if (pieces.second) {
+        return GetLangTextWith(line.key, line.defaultText, {pieces.first, *pieces.second});
+    }
+    return GetLangTextWith(line.key, line.defaultText, {pieces.first});
+}
+
+// A line whose looked-up text is empty still counts as written.
+void AppendSection(const ReportSection& section, const PictureInfo& info, std::string& out) {
+    out += GetLangText(section.titleKey, section.titleDefault);
+    out += kLineEnd;
+    bool wroteLine = false;
+    for (const ReportLine& line : section.lines) {
+        if (!line.holds(info)) continue;
+        out += LineText(line, info);
+        out += kLineEnd;
+        wroteLine = true;
+    }
+    if (!wroteLine) {
+        out += GetLangText("Main|OutNoData", "  Keine Daten gefunden.");
+        out += kLineEnd;
+    }
+}
+
+}  // namespace
+
+std::string ReportSections(const PictureInfo& info) {
+    std::string out;
+    for (const ReportSection& section : kSections) {
+        if (&section != &kSections.front()) out += kLineEnd;
+        AppendSection(section, info, out);
+    }
+    return out;
+}

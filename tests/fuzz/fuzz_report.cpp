@@ -1,0 +1,42 @@
+// Feeds every input to the report run as a file, the way a user's photo reaches it.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/number_format.h"
+#include "report/report_run.h"
+
+namespace {
+
+int InputDescriptor() {
+    static const int descriptor = [] {
+        const int fd = memfd_create("fotoskop-fuzz-input", 0);
+        if (fd < 0) {
+            std::perror("memfd_create");
+            std::abort();
+        }
+        return fd;
+    }();
+    return descriptor;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    SetReportNumberSeparators({",", "."});
+    const int fd = InputDescriptor();
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) {
+        std::abort();
+    }
+    const ReportResult report = RunReport("/proc/self/fd/" + std::to_string(fd));
+    // Every report ends with a whole line.
+    if (report.text.size() < 2 || report.text.compare(report.text.size() - 2, 2, "\r\n") != 0) {
+        std::abort();
+    }
+    return 0;
+}

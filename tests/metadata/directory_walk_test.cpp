@@ -1,0 +1,390 @@
+#include "metadata/directory_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "language/lang_table.h"
+#include "metadata/byte_source.h"
+#include "metadata/picture_info.h"
+#include "support/exif_builder.h"
+
+// The largest single allocation of this test program, so that a test can show that a value
+// the file cannot hold is never allocated.
+namespace {
+std::size_t largestAllocation = 0;
+}
+
+void* operator new(std::size_t size) {
+    largestAllocation = std::max(largestAllocation, size);
+    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
+    throw std::bad_alloc{};
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using namespace fixture;
+using namespace std::string_literals;
+
+constexpr std::uint16_t kMake = 0x010F;
+constexpr std::uint16_t kModel = 0x0110;
+constexpr std::uint16_t kXResolution = 0x011A;
+constexpr std::uint16_t kDateTime = 0x0132;
+constexpr std::uint16_t kExifPointer = 0x8769;
+constexpr std::uint16_t kMakerNote = 0x927C;
+constexpr std::uint16_t kIsoSpeed = 0x8827;
+constexpr std::uint16_t kFNumber = 0x829D;
+constexpr std::uint16_t kImageType = 0x0006;
+constexpr std::uint16_t kImageNumber = 0x0008;
+constexpr std::uint16_t kOwnerName = 0x0009;
+
+// Walks a TIFF block held in memory, its header at `header`; the record afterwards.
+PictureInfo Walk(const std::string& bytes, std::int64_t header = 0) {
+    ClearPictureInfo();
+    PicInfo.ByteOrder = bytes.substr(static_cast<std::size_t>(header), 2);
+    MemoryByteSource source(bytes);
+    WalkDirectories(source, header);
+    return PicInfo;
+}
+
+// A value the file cannot hold: its offset lies far behind the end.
+Value Unreadable() { return Raw(kAscii, 64, "\x00\x00\x00\x10"s); }
+
+class DirectoryWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override { LangTable.clear(); }
+};
+
+// A camera file as it comes: first directory, thumbnail directory, Exif directory, maker note.
+std::string CanonFile(Order order) {
+    ExifBuilder b(order);
+    const auto thumbnail = b.NewDirectory();
+    const auto exif = b.NewDirectory();
+    const auto makerNote = b.NewDirectory();
+    b.Add(b.First(), kMake, Ascii("Canon"));
+    b.Add(b.First(), kModel, Ascii("EOS 20D"));
+    b.Add(b.First(), kXResolution, Rational(72, 1));
+    b.Add(b.First(), 0x0128, Short(3));
+    b.Add(b.First(), kDateTime, Ascii("2004:05:16 14:23:01"));
+    b.PointAt(b.First(), kExifPointer, exif);
+    b.Chain(b.First(), thumbnail);
+    b.Add(thumbnail, kXResolution, Rational(180, 1));
+    b.Add(thumbnail, kMake, Ascii("Thumbnail"));
+    b.Add(exif, 0x829A, Rational(1, 125));
+    b.Add(exif, kFNumber, Rational(28, 10));
+    b.Add(exif, kIsoSpeed, Short(400));
+    b.Add(exif, 0x9000, Undefined("0221"));
+    b.Add(exif, 0x9201, SRational(6906891, 1000000));
+    b.Add(exif, 0x9202, Rational(5, 1));
+    b.Add(exif, 0x9209, Short(1));
+    b.Add(exif, 0x920A, Rational(105, 2));
+    b.Add(exif, 0x9286, Undefined("ASCII\0\0\0Hallo"s));
+    b.Add(exif, 0x9290, Ascii("123"));
+    b.Add(exif, 0xA002, Short(3504));
+    b.Add(exif, 0xA003, Long(2336));
+    b.AddMakerNote(exif, makerNote);
+    b.Add(makerNote, kImageType, Ascii("IMG:EOS 20D JPEG"));
+    b.Add(makerNote, kImageNumber, Long(1001234));
+    b.Add(makerNote, kOwnerName, Ascii("Erika"));
+    b.Add(makerNote, 0x000C, Long(0x12345678));
+    return b.Tiff();
+}
+
+TEST_F(DirectoryWalkTest, ReadsEveryDirectoryOfACameraFileInEitherByteOrder) {
+    PictureInfo expected;
+    expected.ByteOrder = "II";
+    expected.Make = "Canon";
+    expected.Model = "EOS 20D";
+    expected.XResolution = 72;
+    expected.ResolutionUnitText = "dpc (Punkte/Zentimeter)";
+    expected.DateTimeModified = "16.05.2004, 14:23:01";
+    expected.ExposureTimeText = "1/125";
+    expected.FNumber = 2.8;
+    expected.IsoSpeed = 400;
+    expected.ExifVersion = "2.21";
+    expected.ShutterSpeedText = "1/120";
+    expected.FlashText = "Verwendet";
+    expected.FocalLength = 52;
+    expected.UserComment = "Hallo";
+    expected.SubSecTime = "123";
+    expected.PixelWidth = 3504;
+    expected.PixelHeight = 2336;
+    expected.ImageType = "IMG:EOS 20D JPEG";
+    expected.ImageNumber = "1001-234";
+    expected.OwnerName = "Erika";
+    expected.SerialNumber = "78564660";
+
+    PictureInfo little = Walk(CanonFile(Order::LittleEndian));
+    EXPECT_NEAR(little.Aperture, 5.6566, 1e-4);
+    expected.Aperture = little.Aperture;
+    EXPECT_EQ(little, expected);
+
+    PictureInfo big = Walk(CanonFile(Order::BigEndian));
+    EXPECT_EQ(big.ByteOrder, "MM");
+    big.ByteOrder = "II";
+    EXPECT_EQ(big, little);
+
+    // Offsets count from the byte-order mark, wherever it lies in the file.
+    const std::string jpeg = JpegWithExif(CanonFile(Order::BigEndian));
+    PictureInfo inJpeg = Walk(jpeg, 12);
+    inJpeg.ByteOrder = "II";
+    EXPECT_EQ(inJpeg, little);
+}
+
+TEST_F(DirectoryWalkTest, TheFirstExifPointerIsFollowedAndOneInsideTheExifDirectoryToo) {
+    ExifBuilder b;
+    const auto exif = b.NewDirectory();
+    const auto ignored = b.NewDirectory();
+    const auto second = b.NewDirectory();
+    b.PointAt(b.First(), kExifPointer, exif);
+    b.PointAt(b.First(), kExifPointer, ignored);
+    b.Add(exif, kIsoSpeed, Short(100));
+    b.Add(exif, kFNumber, Rational(28, 10));
+    b.PointAt(exif, kExifPointer, second);
+    b.Add(ignored, 0x9206, Rational(5, 1));
+    b.Add(second, kIsoSpeed, Short(200));
+
+    const PictureInfo info = Walk(b.Tiff());
+    EXPECT_EQ(info.IsoSpeed, 200);
+    EXPECT_EQ(info.FNumber, 2.8);
+    EXPECT_EQ(info.SubjectDistance, 0);
+}
+
+TEST_F(DirectoryWalkTest, ANegativeExifTargetIsNeverUsedAndBlocksLaterPointers) {
+    ExifBuilder b;
+    const auto exif = b.NewDirectory();
+    b.Add(b.First(), kExifPointer, Raw(kLong, 1, "\x00\xFF\xFF\xFF"s));
+    b.PointAt(b.First(), kExifPointer, exif);
+    b.Add(exif, kIsoSpeed, Short(100));
+    EXPECT_EQ(Walk(b.Tiff()).IsoSpeed, 0);
+}
+
+TEST_F(DirectoryWalkTest, TheMakerNoteIsReadOnlyForCanon) {
+    const struct { const char* make; bool read; } cases[] = {
+        {"Canon", true}, {"CANON", true}, {"cAnOn", true},
+        {"Canon Inc.", false}, {"Nikon", false}, {nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.make ? c.make : "no Make");
+        ExifBuilder b;
+        const auto exif = b.NewDirectory();
+        const auto makerNote = b.NewDirectory();
+        if (c.make) b.Add(b.First(), kMake, Ascii(c.make));
+        b.PointAt(b.First(), kExifPointer, exif);
+        b.AddMakerNote(exif, makerNote);
+        b.Add(makerNote, kOwnerName, Ascii("Erika"));
+        EXPECT_EQ(Walk(b.Tiff()).OwnerName, c.read ? "Erika" : "");
+    }
+}
+
+TEST_F(DirectoryWalkTest, DirectoriesChainedBehindOthersStoreNothing) {
+    ExifBuilder b;
+    const auto thumbnail = b.NewDirectory();
+    const auto exif = b.NewDirectory();
+    const auto behindExif = b.NewDirectory();
+    const auto makerNote = b.NewDirectory();
+    const auto behindMakerNote = b.NewDirectory();
+    b.Add(b.First(), kMake, Ascii("Canon"));
+    b.PointAt(b.First(), kExifPointer, exif);
+    b.Chain(b.First(), thumbnail);
+    b.Add(thumbnail, kMake, Ascii("Other"));
+    b.Add(exif, kIsoSpeed, Short(100));
+    b.AddMakerNote(exif, makerNote);
+    b.Chain(exif, behindExif);
+    b.Add(behindExif, kIsoSpeed, Short(200));
+    b.Add(makerNote, kOwnerName, Ascii("Erika"));
+    // A maker note holds no next-directory offset: whatever follows it is not followed.
+    b.Chain(makerNote, behindMakerNote);
+    b.Add(behindMakerNote, kIsoSpeed, Short(800));
+
+    const PictureInfo info = Walk(b.Tiff());
+    EXPECT_EQ(info.Make, "Canon");
+    EXPECT_EQ(info.IsoSpeed, 100);
+    EXPECT_EQ(info.OwnerName, "Erika");
+}
+
+TEST_F(DirectoryWalkTest, ValueLengthsFollowTypeAndCount) {
+    ExifBuilder b;
+    b.Add(b.First(), kMake, Ascii("abc"));       // 4 bytes: in the entry itself
+    b.Add(b.First(), kModel, Ascii("abcd"));     // 5 bytes: behind the directory
+    b.Add(b.First(), kDateTime, Raw(13, 20, "2004"));  // no TIFF type: an empty value
+    b.Add(b.First(), 0x0131, Raw(0, 0x80000000u, "x"));  // so even with a negative count
+    const PictureInfo info = Walk(b.Tiff());
+    EXPECT_EQ(info.Make, "abc");
+    EXPECT_EQ(info.Model, "abcd");
+    EXPECT_EQ(info.DateTimeModified, ".., ");
+}
+
+TEST_F(DirectoryWalkTest, ALengthNoFileCanHoldFailsWithoutBeingAllocated) {
+    const Value cases[] = {
+        Raw(kByte, 0x7FFFFFFF, ""),        // larger than the file
+        Raw(kLong, 0x7FFFFFFF, ""),        // beyond 32 bits
+        Raw(kByte, 0x80000000u, ""),       // negative
+        Raw(kRational, 0x20000000, ""),    // wraps round to 0 in 32 bits
+    };
+    for (const Value& value : cases) {
+        SCOPED_TRACE(value.type);
+        ExifBuilder b;
+        b.Add(b.First(), kMake, value);
+        const std::string tiff = b.Tiff();
+        largestAllocation = 0;
+        EXPECT_THROW(Walk(tiff), ReadFailure);
+        EXPECT_LT(largestAllocation, 4096u);
+    }
+}
+
+TEST_F(DirectoryWalkTest, TheFirstDirectoryLiesWhereverItsOffsetSays) {
+    // Offset 0: the header itself is read as a directory of 0x4949 entries.
+    ExifBuilder atHeader;
+    atHeader.SetFirstOffset(0);
+    std::string tiff = atHeader.Tiff();
+    tiff.resize(2 + 12 * 0x4949 + 4, '\0');
+    EXPECT_NO_THROW(Walk(tiff));
+    tiff.resize(tiff.size() - 1);
+    EXPECT_THROW(Walk(tiff), ReadFailure);
+
+    for (std::uint32_t offset : {0x00100000u, 0xFFFFFFF0u}) {
+        ExifBuilder b;
+        b.SetFirstOffset(offset);
+        EXPECT_THROW(Walk(b.Tiff()), ReadFailure) << offset;
+    }
+}
+
+// One read for the entries of a directory, none for values in the entry itself.
+TEST_F(DirectoryWalkTest, ReadsEachDirectorysEntriesAtOnce) {
+    struct CountingSource : MemoryByteSource {
+        using MemoryByteSource::MemoryByteSource;
+        std::string Read(std::int64_t offset, std::int64_t length) override {
+            ++reads;
+            return MemoryByteSource::Read(offset, length);
+        }
+        int reads = 0;
+    };
+    ExifBuilder empty;
+    ExifBuilder three;
+    three.Add(three.First(), kIsoSpeed, Short(100));
+    three.Add(three.First(), kMake, Ascii("Canon"));
+    three.Add(three.First(), kModel, Ascii("abc"));
+    const struct { std::string tiff; int reads; } cases[] = {
+        {empty.Tiff(), 3},  // first-directory offset, count, next-directory offset
+        {three.Tiff(), 5},  // and the entries, and the one long value
+    };
+    for (const auto& c : cases) {
+        ClearPictureInfo();
+        PicInfo.ByteOrder = "II";
+        CountingSource source(c.tiff);
+        WalkDirectories(source, 0);
+        EXPECT_EQ(source.reads, c.reads);
+    }
+}
+
+TEST_F(DirectoryWalkTest, ATenThousandDirectoryChainIsWalkedToItsEnd) {
+    ExifBuilder b;
+    auto last = b.First();
+    for (int i = 0; i < 10000; ++i) {
+        const auto next = b.NewDirectory();
+        b.Chain(last, next);
+        last = next;
+    }
+    const auto exif = b.NewDirectory();
+    b.PointAt(last, kExifPointer, exif);
+    b.Add(exif, kIsoSpeed, Short(100));
+    EXPECT_EQ(Walk(b.Tiff()).IsoSpeed, 100);
+}
+
+// What a failure costs: directories the report needs fail the whole walk; any other one
+// ends by itself, keeps what it stored, and the walk goes on with the Exif directory and
+// then the maker note.
+struct FailureCase {
+    const char* name;
+    bool fails;
+    void (*spoil)(ExifBuilder& b, ExifBuilder::Dir thumbnail, ExifBuilder::Dir exif,
+                  ExifBuilder::Dir makerNote);
+};
+
+const FailureCase kFailureCases[] = {
+    {"unreadable value in the first directory", true,
+     [](ExifBuilder& b, auto, auto, auto) { b.Add(b.First(), kModel, Unreadable()); }},
+    {"unreadable value in the Exif directory", true,
+     [](ExifBuilder& b, auto, auto exif, auto) { b.Add(exif, 0x9290, Unreadable()); }},
+    {"Exif pointer back to the first directory", true,
+     [](ExifBuilder& b, auto, auto exif, auto) { b.PointAt(exif, kExifPointer, b.First()); }},
+    {"Exif pointer to itself", true,
+     [](ExifBuilder& b, auto, auto exif, auto) { b.PointAt(exif, kExifPointer, exif); }},
+    {"Exif pointer outside the file", true,
+     [](ExifBuilder& b, auto, auto exif, auto) {
+         b.Add(exif, kExifPointer, Raw(kLong, 1, "\x00\x00\x00\x10"s));
+     }},
+    {"unreadable value in the thumbnail directory", false,
+     [](ExifBuilder& b, auto thumbnail, auto, auto) { b.Add(thumbnail, kModel, Unreadable()); }},
+    {"thumbnail directory chained back to the first", false,
+     [](ExifBuilder& b, auto thumbnail, auto, auto) { b.Chain(thumbnail, b.First()); }},
+    {"thumbnail directory chained to itself", false,
+     [](ExifBuilder& b, auto thumbnail, auto, auto) { b.Chain(thumbnail, thumbnail); }},
+    {"thumbnail directory chained outside the file", false,
+     [](ExifBuilder& b, auto thumbnail, auto, auto) { b.SetNextOffset(thumbnail, 0x7FFFFFF0); }},
+    {"Exif directory chained back to the first", false,
+     [](ExifBuilder& b, auto, auto exif, auto) { b.Chain(exif, b.First()); }},
+    {"Exif directory chained outside the file", false,
+     [](ExifBuilder& b, auto, auto exif, auto) { b.SetNextOffset(exif, 0x7FFFFFF0); }},
+    {"maker note followed by garbage", false,
+     [](ExifBuilder& b, auto, auto, auto makerNote) {
+         b.OmitNextOffset(makerNote, "\x08\x00\x00\x00");
+     }},
+    {"unreadable value in the maker note", false,
+     [](ExifBuilder& b, auto, auto, auto makerNote) { b.Add(makerNote, kModel, Unreadable()); }},
+    {"maker note pointing to the first directory", false,
+     [](ExifBuilder& b, auto, auto, auto makerNote) {
+         b.PointAt(makerNote, kMakerNote, b.First());
+     }},
+};
+
+TEST_F(DirectoryWalkTest, AFailureEndsTheWalkOnlyInDirectoriesTheReportNeeds) {
+    for (const FailureCase& c : kFailureCases) {
+        SCOPED_TRACE(c.name);
+        ExifBuilder b;
+        const auto thumbnail = b.NewDirectory();
+        const auto exif = b.NewDirectory();
+        const auto makerNote = b.NewDirectory();
+        b.Add(b.First(), kMake, Ascii("Canon"));
+        b.PointAt(b.First(), kExifPointer, exif);
+        b.Chain(b.First(), thumbnail);
+        b.Add(exif, kIsoSpeed, Short(100));
+        b.AddMakerNote(exif, makerNote);
+        b.Add(makerNote, kImageType, Ascii("IMG:JPEG"));
+        c.spoil(b, thumbnail, exif, makerNote);
+
+        if (c.fails) {
+            EXPECT_THROW(Walk(b.Tiff()), ReadFailure);
+            continue;
+        }
+        const PictureInfo info = Walk(b.Tiff());
+        EXPECT_EQ(info.Make, "Canon");
+        EXPECT_EQ(info.IsoSpeed, 100);
+        EXPECT_EQ(info.ImageType, "IMG:JPEG");
+    }
+}
+
+TEST_F(DirectoryWalkTest, AMakerNoteEndsWhereItFails) {
+    ExifBuilder b;
+    const auto exif = b.NewDirectory();
+    const auto makerNote = b.NewDirectory();
+    b.Add(b.First(), kMake, Ascii("Canon"));
+    b.PointAt(b.First(), kExifPointer, exif);
+    b.AddMakerNote(exif, makerNote);
+    b.Add(makerNote, kImageType, Ascii("IMG:JPEG"));
+    b.Add(makerNote, kImageNumber, Short(7));
+    b.Add(makerNote, kOwnerName, Ascii("Erika"));
+    const PictureInfo info = Walk(b.Tiff());
+    EXPECT_EQ(info.ImageType, "IMG:JPEG");
+    EXPECT_EQ(info.ImageNumber, "");
+    EXPECT_EQ(info.OwnerName, "");
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+#include "metadata/tag_interpretation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "common/number_format.h"
+#include "language/lang_table.h"
+#include "metadata/byte_source.h"
+#include "metadata/picture_info.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string U16(std::uint32_t value) {
+    return {static_cast<char>(value), static_cast<char>(value >> 8)};
+}
+std::string U32(std::uint32_t value) { return U16(value) + U16(value >> 16); }
+std::string Rat(std::uint32_t numerator, std::uint32_t denominator) {
+    return U32(numerator) + U32(denominator);
+}
+std::string SRat(std::int32_t numerator, std::int32_t denominator) {
+    return Rat(static_cast<std::uint32_t>(numerator), static_cast<std::uint32_t>(denominator));
+}
+
+constexpr int kThumbnail = 1;
+constexpr int kBehindExif = 100;
+
+class InterpretTagTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearPictureInfo();
+        LangTable.clear();
+        SetReportNumberSeparators({",", "."});
+    }
+};
+
+template <typename T>
+struct Case {
+    int kind;
+    int tag;
+    std::string value;
+    T PictureInfo::*field;
+    T expected;
+};
+
+template <typename T>
+void ExpectAll(std::initializer_list<Case<T>> cases) {
+    for (const Case<T>& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", tag 0x" << std::hex << c.tag
+                                        << ", " << std::dec << c.value.size() << " bytes");
+        ClearPictureInfo();
+        InterpretTag(c.kind, c.tag, c.value);
+        if constexpr (std::is_same_v<T, double>) {
+            EXPECT_NEAR(PicInfo.*c.field, c.expected, 1e-12);
+        } else {
+            EXPECT_EQ(PicInfo.*c.field, c.expected);
+        }
+    }
+}
+
+using P = PictureInfo;
+
+TEST_F(InterpretTagTest, FirstDirectoryTexts) {
+    ExpectAll<std::string>({
+        {0, 0x010E, "  Urlaub  \0  rest"s, &P::Description, "Urlaub"},
+        {0, 0x010F, "Canon\0"s, &P::Make, "Canon"},
+        {0, 0x0110, "\tEOS 20D \t"s, &P::Model, "\tEOS 20D \t"},
+        {0, 0x0131, "Version 1.0", &P::Software, "Version 1.0"},
+        {0, 0x8298, "\xA9 Fotograf", &P::Copyright, "\xC2\xA9 Fotograf"},
+        {0, 0x8298, "", &P::Copyright, ""},
+        {0, 0x0132, "2004:05:16 14:23:01\0"s, &P::DateTimeModified, "16.05.2004, 14:23:01"},
+        {0, 0x0132, " 2004:05:16 14:23:01 "s, &P::DateTimeModified, "16.05.2004, 14:23:01"},
+        {0, 0x0132, "2004:05", &P::DateTimeModified, ".05.2004, "},
+        {0, 0x0132, "", &P::DateTimeModified, ".., "},
+        {0, 0x0128, U16(1), &P::ResolutionUnitText, "(keine Einheit angegeben)"},
+        {0, 0x0128, U16(2), &P::ResolutionUnitText, "dpi (Punkte/Zoll)"},
+        {0, 0x0128, U16(3), &P::ResolutionUnitText, "dpc (Punkte/Zentimeter)"},
+        {0, 0x0128, U16(0), &P::ResolutionUnitText, "dpi (Punkte/Zoll)"},
+        {0, 0x0128, U32(3), &P::ResolutionUnitText, "dpi (Punkte/Zoll)"},
+    });
+}
+
+TEST_F(InterpretTagTest, FirstDirectoryResolutionsTakeTheLargerPart) {
+    ExpectAll<double>({
+        {0, 0x011A, Rat(72, 1), &P::XResolution, 72},
+        {0, 0x011A, Rat(1, 72), &P::XResolution, 72},
+        {0, 0x011A, Rat(720000, 10000), &P::XResolution, 720000},
+        {0, 0x011B, Rat(300, 1), &P::YResolution, 300},
+    });
+}
+
+TEST_F(InterpretTagTest, ExifTexts) {
+    ExpectAll<std::string>({
+        // Exposure times of a second and less as unit fractions, longer ones in seconds.
+        {99, 0x829A, Rat(1, 125), &P::ExposureTimeText, "1/125"},
+        {99, 0x829A, Rat(10, 1250), &P::ExposureTimeText, "1/125"},
+        {99, 0x829A, Rat(10, 3000), &P::ExposureTimeText, "1/300"},
+        {99, 0x829A, Rat(1, 1), &P::ExposureTimeText, "1/1"},
+        {99, 0x829A, Rat(0, 0), &P::ExposureTimeText, "0/0"},
+        {99, 0x829A, Rat(5, 0), &P::ExposureTimeText, "1/0"},
+        {99, 0x829A, Rat(30, 1), &P::ExposureTimeText, "30"},
+        {99, 0x829A, Rat(5, 2), &P::ExposureTimeText, "2,5"},
+        {99, 0x829A, Rat(4294967295u, 1), &P::ExposureTimeText, "4294967295"},
+        // Shutter speeds from their APEX value.
+        {99, 0x9201, SRat(7, 1), &P::ShutterSpeedText, "1/128"},
+        {99, 0x9201, SRat(6906891, 1000000), &P::ShutterSpeedText, "1/120"},
+        {99, 0x9201, SRat(0, 1), &P::ShutterSpeedText, "1/1"},
+        {99, 0x9201, SRat(3, 0), &P::ShutterSpeedText, "1/1"},
+        {99, 0x9201, SRat(-4, 1), &P::ShutterSpeedText, "16"},
+        {99, 0x9201, SRat(-3, 2), &P::ShutterSpeedText, "2,8"},
+        {99, 0x9201, SRat(-1, 10), &P::ShutterSpeedText, "1,1"},
+        // Values no time can have count as not supplied.
+        {99, 0x9201, SRat(INT32_MIN, 1), &P::ShutterSpeedText, ""},
+        {99, 0x9201, SRat(100, 1), &P::ShutterSpeedText, ""},
+        {99, 0x9000, "0220", &P::ExifVersion, "2.2"},
+        {99, 0x9000, "0221", &P::ExifVersion, "2.21"},
+        {99, 0x9000, "0210", &P::ExifVersion, "2.1"},
+        {99, 0x9000, "0100", &P::ExifVersion, "1.0"},
+        {99, 0x9000, " 1 2", &P::ExifVersion, "1.2"},
+        {99, 0x9000, "", &P::ExifVersion, "0.0"},
+        {99, 0xA000, "0230", &P::FlashPixVersion, "2.3"},
+        {99, 0x9003, "2004:05:16 14:23:01\0"s, &P::DateTimeOriginal, "16.05.2004, 14:23:01"},
+        {99, 0x9004, "2001:12:31 23:59:59\0"s, &P::DateTimeDigitized, "31.12.2001, 23:59:59"},
+        {99, 0x9290, "12 \0"s, &P::SubSecTime, "12"},
+        {99, 0x9291, " 34", &P::SubSecTimeOriginal, "34"},
+        {99, 0x9292, "56\0 7"s, &P::SubSecTimeDigitized, "56"},
+        // Only an ASCII comment is shown.
+        {99, 0x9286, "ASCII\0\0\0Hallo Welt   "s, &P::UserComment, "Hallo Welt"},
+        {99, 0x9286, "ASCII\0\0\0 x\0y"s, &P::UserComment, "x"},
+        {99, 0x9286, "ASCII\0\0\0"s, &P::UserComment, ""},
+        {99, 0x9286, "UNICODE\0H\0i\0"s, &P::UserComment, ""},
+        {99, 0x9286, "\0\0\0\0\0\0\0\0Hallo"s, &P::UserComment, ""},
+        {99, 0x9286, "", &P::UserComment, ""},
+    });
+}
+
+TEST_F(InterpretTagTest, ListedTextsGiveTheGermanDefaults) {
+    ExpectAll<std::string>({
+        {99, 0x8822, U16(0), &P::ExposureProgramText, "Automatische Kontrolle"},
+        {99, 0x8822, U16(1), &P::ExposureProgramText, "Manuelle Kontrolle"},
+        {99, 0x8822, U16(2), &P::ExposureProgramText, "Normale Kontrolle"},
+        {99, 0x8822, U16(3), &P::ExposureProgramText, "Öffnungs-Priorität"},
+        {99, 0x8822, U16(4), &P::ExposureProgramText, "Verschluss-Priorität"},
+        {99, 0x8822, U16(5), &P::ExposureProgramText, "Kreativ-Programm (langsam)"},
+        {99, 0x8822, U16(6), &P::ExposureProgramText, "Bewegungs-Programm (schnell)"},
+        {99, 0x8822, U16(7), &P::ExposureProgramText, "Portraitaufnahme"},
+        {99, 0x8822, U16(8), &P::ExposureProgramText, "Landschaftsaufnahme"},
+        {99, 0x8822, U16(9), &P::ExposureProgramText, "(unbekannt)"},
+        {99, 0x9207, U16(0), &P::MeteringText, "Mittenbetont"},
+        {99, 0x9207, U16(1), &P::MeteringText, "Durchschnitt"},
+        {99, 0x9207, U16(2), &P::MeteringText, "Mittenbetont"},
+        {99, 0x9207, U16(3), &P::MeteringText, "Punkt"},
+        {99, 0x9207, U16(4), &P::MeteringText, "Mehrfach-Punkt"},
+        {99, 0x9207, U16(5), &P::MeteringText, "Muster"},
+        {99, 0x9207, U16(255), &P::MeteringText, "(unbekannt)"},
+        {99, 0x9208, U16(0), &P::LightSourceText, "Automatisch"},
+        {99, 0x9208, U16(1), &P::LightSourceText, "Tageslicht"},
+        {99, 0x9208, U16(2), &P::LightSourceText, "Leutstoffröhre"},
+        {99, 0x9208, U16(3), &P::LightSourceText, "Glühbirne"},
+        {99, 0x9208, U16(10), &P::LightSourceText, "Blitzlicht"},
+        {99, 0x9208, U16(4), &P::LightSourceText, "(unbekannt)"},
+        {99, 0x9209, U16(0), &P::FlashText, "Nicht verwendet"},
+        {99, 0x9209, U16(1), &P::FlashText, "Verwendet"},
+        {99, 0x9209, U16(5), &P::FlashText, "Verwendet und ausgelöst"},
+        {99, 0x9209, U16(7), &P::FlashText, "Verwendet aber nicht ausgelöst"},
+        {99, 0x9209, U16(16), &P::FlashText, "(unbekannt)"},
+        {99, 0x9209, U16(25), &P::FlashText, "(unbekannt)"},
+    });
+}
+
+TEST_F(InterpretTagTest, ExifNumbers) {
+    ExpectAll<double>({
+        {99, 0x829D, Rat(28, 10), &P::FNumber, 2.8},
+        {99, 0x829D, Rat(28, 0), &P::FNumber, 0},
+        {99, 0x9102, Rat(5, 2), &P::CompressedBpp, 2.5},
+        {99, 0x9206, Rat(37, 10), &P::SubjectDistance, 3.7},
+        // The aperture base is 1.4142 exactly.
+        {99, 0x9202, Rat(5, 1), &P::Aperture, 5.656583007232979},
+        {99, 0x9202, Rat(4, 1), &P::Aperture, 3.9998465614714886},
+        {99, 0x9202, Rat(4, 0), &P::Aperture, 1},
+        {99, 0x9205, Rat(3, 1), &P::MaxAperture, 2.8283457512879995},
+    });
+    ExpectAll<std::int32_t>({
+        {99, 0x8827, U16(100), &P::IsoSpeed, 100},
+        {99, 0x8827, U16(100) + U16(200), &P::IsoSpeed, 0},
+        {99, 0xA002, U16(0xF000), &P::PixelWidth, 0xF000},
+        {99, 0xA002, U32(0x12345678), &P::PixelWidth, 0x12345678},
+        {99, 0xA003, U32(3000), &P::PixelHeight, 3000},
+        {99, 0x920A, Rat(50, 1), &P::FocalLength, 50},
+        {99, 0x920A, Rat(58, 10), &P::FocalLength, 6},
+        {99, 0x920A, Rat(105, 2), &P::FocalLength, 52},
+        {99, 0x920A, Rat(45, 2), &P::FocalLength, 22},
+        {99, 0x920A, Rat(7, 10), &P::FocalLength, 1},
+        {99, 0x920A, Rat(2, 3), &P::FocalLength, 2},
+        {99, 0x920A, Rat(1, 2), &P::FocalLength, 2},
+        {99, 0x920A, Rat(1, 1234567), &P::FocalLength, 12345},
+        {99, 0x920A, Rat(0, 5), &P::FocalLength, 0},
+        {99, 0x920A, Rat(5, 0), &P::FocalLength, 0},
+        // Too long for the field: not supplied.
+        {99, 0x920A, Rat(4294967295u, 1), &P::FocalLength, 0},
+    });
+}
+
+TEST_F(InterpretTagTest, PixelSizeOfAnotherLengthLeavesTheFieldAsItWas) {
+    PicInfo.PixelWidth = 640;
+    InterpretTag(99, 0xA002, "\x01\x02\x03");
+    EXPECT_EQ(PicInfo.PixelWidth, 640);
+}
+
+TEST_F(InterpretTagTest, MakerNoteItems) {
+    ExpectAll<std::string>({
+        {98, 0x0006, "IMG:EOS 20D JPEG\0"s, &P::ImageType, "IMG:EOS 20D JPEG"},
+        {98, 0x0007, "Firmware 1.1.0 \0"s, &P::Firmware, "Firmware 1.1.0"},
+        {98, 0x0009, "Erika Mustermann\0"s, &P::OwnerName, "Erika Mustermann"},
+        {98, 0x0008, U32(1001234), &P::ImageNumber, "1001-234"},
+        {98, 0x0008, U32(1000005), &P::ImageNumber, "1000-5"},
+        {98, 0x0008, U32(999) + "xx", &P::ImageNumber, "0-999"},
+        {98, 0x000C, "\x78\x56\x34\x12", &P::SerialNumber, "78564660"},
+        {98, 0x000C, "\x01\x02\x03", &P::SerialNumber, "0102770"},
+        {98, 0x000C, "\xAB", &P::SerialNumber, "AB0"},
+        {98, 0x000C, "", &P::SerialNumber, "0"},
+    });
+}
+
+TEST_F(InterpretTagTest, ValuesTooShortForTheirRuleFail) {
+    const struct { int kind; int tag; std::size_t length; } cases[] = {
+        {0, 0x011A, 7},  {0, 0x011B, 7},  {99, 0x829A, 7}, {99, 0x829D, 7}, {99, 0x9102, 7},
+        {99, 0x9201, 7}, {99, 0x9202, 7}, {99, 0x9205, 7}, {99, 0x9206, 7}, {99, 0x920A, 0},
+        {98, 0x0008, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(InterpretTag(c.kind, c.tag, std::string(c.length, '\x01')), ReadFailure)
+            << "tag 0x" << std::hex << c.tag;
+    }
+}
+
+TEST_F(InterpretTagTest, EntriesOfOtherKindsAndUnknownTagsStoreNothing) {
+    const struct { int kind; int tag; std::string value; } cases[] = {
+        {0, 0x829A, Rat(1, 125)},        // an Exif tag in the first directory
+        {99, 0x010F, "Canon"},           // a first-directory tag in the Exif directory
+        {kThumbnail, 0x010F, "Canon"},
+        {kThumbnail, 0x011A, "\x01"},    // too short, but not interpreted
+        {kBehindExif, 0x829D, Rat(28, 10)},
+        {0, 0x0008, U32(1001234)},       // a maker-note tag elsewhere
+        {98, 0x010F, "Canon"},
+        {0, 0x1234, "Canon"},
+    };
+    for (const auto& c : cases) {
+        InterpretTag(c.kind, c.tag, c.value);
+        EXPECT_EQ(PicInfo, PictureInfo{}) << "kind " << c.kind << ", tag 0x" << std::hex << c.tag;
+    }
+}
+
+TEST_F(InterpretTagTest, FixedWordingsComeFromTheLanguageTable) {
+    LangTable["main|ifd0resunitdpc"] = "dots per centimetre";
+    LangTable["main|ifd0datetime"] = "$s3$-$s2$-$s1$ $s4$";
+    InterpretTag(0, 0x0128, U16(3));
+    InterpretTag(99, 0x9003, "2004:05:16 14:23:01");
+    EXPECT_EQ(PicInfo.ResolutionUnitText, "dots per centimetre");
+    EXPECT_EQ(PicInfo.DateTimeOriginal, "2004-05-16 14:23:01");
+}
+
+}  // namespace

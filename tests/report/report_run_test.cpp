@@ -1,0 +1,140 @@
+#include "report/report_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/number_format.h"
+#include "language/lang_table.h"
+#include "metadata/picture_info.h"
+#include "platform/platform.h"
+#include "support/exif_builder.h"
+
+namespace {
+
+const std::string kSep(1, platform::kPathSeparator);
+const std::string kNotReadable = "Die Datei konnte nicht korrekt gelesen werden.\r\n";
+
+class ReportRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fixture::TestFolder("report-run");
+        SetReportNumberSeparators({".", ","});
+        LangTable.clear();
+    }
+    void TearDown() override { LangTable.clear(); }
+
+    std::string File(const std::string& name, const std::string& bytes) {
+        const std::string path = folder_ + kSep + name;
+        fixture::WriteFile(path, bytes);
+        return path;
+    }
+    // The file-information section the report of `path` begins with.
+    static std::string FileSection(const std::string& path, const std::string& name,
+                                   const std::string& size) {
+        return "Datei-Informationen:\r\n"
+               "  Lokaler Pfad: " + path + "\r\n"
+               "  Dateiname:    " + name + "\r\n"
+               "  Dateigröße:   " + size + " Byte\r\n"
+               "\r\n";
+    }
+
+    std::string folder_;
+};
+
+const std::string kSoi = "\xFF\xD8";
+const std::string kApp1 = "\xFF\xE1\x00\x10";
+const std::string kExifId{"Exif\0\0", 6};
+
+TEST_F(ReportRunTest, FramingChecksEndWithTheirErrorLine) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* errorLine;
+    };
+    const Case cases[] = {
+        {"empty", "", "Start of image (SOI) nicht erkannt.\r\n"},
+        {"one byte", "\xFF", "Start of image (SOI) nicht erkannt.\r\n"},
+        {"no app1", kSoi + "\xFF\xE0\x00\x02", "EXIF Application Marker (APP1) nicht erkannt.\r\n"},
+        {"bad identifier", kSoi + kApp1 + std::string("Exif\0\1II", 8),
+         "EXIF-Identifier nicht erkannt.\r\n"},
+        {"ends in identifier", kSoi + kApp1 + "Exi", "EXIF-Identifier nicht erkannt.\r\n"},
+        {"bad byte order", kSoi + kApp1 + kExifId + "IM", "TIFF Byte-Align nicht erkannt.\r\n"},
+        {"ends in byte order", kSoi + kApp1 + kExifId + "I", "TIFF Byte-Align nicht erkannt.\r\n"},
+        // FF E1 inside an APP0 segment is taken for the marker, although a real APP1 follows.
+        {"pair inside app0", kSoi + "\xFF\xE0\x00\x06\xFF\xE1\x00\x00" + kApp1 + kExifId + "II",
+         "EXIF-Identifier nicht erkannt.\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = File("case.jpg", c.bytes);
+        const ReportResult report = RunReport(path);
+        EXPECT_EQ(report.text, FileSection(path, "case.jpg", std::to_string(c.bytes.size())) +
+                                   c.errorLine + kNotReadable);
+        EXPECT_EQ(report.ending, ReportEnding::CheckFailed);
+    }
+}
+
+TEST_F(ReportRunTest, FolderOrMissingFileGivesTheNotReadableLineAlone) {
+    for (const std::string& path : {folder_, folder_ + kSep + "missing.jpg"}) {
+        SCOPED_TRACE(path);
+        const ReportResult report = RunReport(path);
+        EXPECT_EQ(report.text, kNotReadable);
+        EXPECT_EQ(report.ending, ReportEnding::NotReadable);
+    }
+}
+
+TEST_F(ReportRunTest, SizeIsGroupedWithTheLocaleSeparator) {
+    const std::string path = File("big.jpg", kSoi + std::string(1234565, '\0'));
+    EXPECT_NE(RunReport(path).text.find("  Dateigröße:   1,234,567 Byte\r\n"), std::string::npos);
+    SetReportNumberSeparators({",", "."});
+    EXPECT_NE(RunReport(path).text.find("  Dateigröße:   1.234.567 Byte\r\n"), std::string::npos);
+}
+
+TEST_F(ReportRunTest, MarkerIsFoundAcrossReadBlocksAndFarIntoTheFile) {
+    // The pair split over the boundary of the first 64 KiB, and one found after 3 MiB.
+    for (const std::size_t at : {std::size_t{65535}, std::size_t{3u << 20}}) {
+        SCOPED_TRACE(at);
+        std::string bytes = kSoi + std::string(at - 2, '\0') + kApp1 + kExifId + "XX";
+        const ReportResult report = RunReport(File("far.jpg", bytes));
+        EXPECT_NE(report.text.find("TIFF Byte-Align nicht erkannt."), std::string::npos);
+    }
+}
+
+TEST_F(ReportRunTest, PathTextIsShownUnchangedAndAnEmptyFileNameLeavesTheLabelBare) {
+    const std::string path = File("$s1$.jpg", "");
+    const std::string report = RunReport(path).text;
+    EXPECT_NE(report.find("  Lokaler Pfad: " + path + "\r\n"), std::string::npos);
+    EXPECT_NE(report.find("  Dateiname:    $s1$.jpg\r\n"), std::string::npos);
+
+    // A path without any separator (here relative to the test's folder) has no file name.
+    fixture::WriteFile("bare-name.jpg", "");
+    EXPECT_NE(RunReport("bare-name.jpg").text.find("\r\n  Dateiname:    \r\n"), std::string::npos);
+}
+
+TEST_F(ReportRunTest, LanguageTextsReplaceTheLinesAndDollarsLeaveEmptyLines) {
+    LangTable["main|outfititle"] = "File information:";
+    LangTable["main|outfilocfile"] = "$$";
+    LangTable["main|outerrsoi"] = "No start of image.";
+    const std::string path = File("x.jpg", "abc");
+    const std::string report = RunReport(path).text;
+    EXPECT_EQ(report.substr(0, 21), "File information:\r\n\r\n");
+    EXPECT_NE(report.find("No start of image.\r\n" + kNotReadable), std::string::npos);
+}
+
+TEST_F(ReportRunTest, EachRunStartsFromAClearedRecord) {
+    PicInfo.Make = "Earlier";
+    RunReport(File("x.jpg", "abc"));
+    EXPECT_EQ(PicInfo, PictureInfo{});
+}
+
+TEST_F(ReportRunTest, SampleFileGivesAFullReport) {
+    const std::string path = File("sample.jpg", fixture::SampleJpeg());
+    const ReportResult report = RunReport(path);
+    EXPECT_EQ(report.ending, ReportEnding::Complete);
+    EXPECT_EQ(report.text.find("Keine Daten gefunden."), std::string::npos);
+    EXPECT_NE(report.text.find("  Marke:     Canon\r\n"), std::string::npos);
+    EXPECT_EQ(report.text.substr(report.text.size() - 2), "\r\n");
+}
+
+}  // namespace
