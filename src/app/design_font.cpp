@@ -12,12 +12,13 @@ FontHandle CreateDesignFont(const wchar_t* face, int hundredthsOfPoint) {
     return FontHandle(CreateFontIndirectW(&font));
 }
 
+namespace {
+BOOL CALLBACK SetFontOfChild(HWND child, LPARAM font) {
+    SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
+    return TRUE;
+}
+}  // namespace
+
 void SetFontOfChildren(HWND window, HFONT font) {
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM value) -> BOOL {
-            SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(value), FALSE);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(font));
+    EnumChildWindows(window, SetFontOfChild, reinterpret_cast<LPARAM>(font));
 }

@@ -9,6 +9,7 @@
 #include "language/lang_table.h"
 #include "platform/platform.h"
 #include "support/exif_builder.h"
+#include "support/sample_file.h"
 
 namespace {
 

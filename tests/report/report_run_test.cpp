@@ -9,8 +9,11 @@
 #include "metadata/picture_info.h"
 #include "platform/platform.h"
 #include "support/exif_builder.h"
+#include "support/sample_file.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 const std::string kSep(1, platform::kPathSeparator);
 const std::string kNotReadable = "Die Datei konnte nicht korrekt gelesen werden.\r\n";
@@ -43,7 +46,7 @@ protected:
 };
 
 const std::string kSoi = "\xFF\xD8";
-const std::string kApp1 = "\xFF\xE1\x00\x10";
+const std::string kApp1{"\xFF\xE1\x00\x10", 4};
 const std::string kExifId{"Exif\0\0", 6};
 
 TEST_F(ReportRunTest, FramingChecksEndWithTheirErrorLine) {
@@ -55,14 +58,14 @@ TEST_F(ReportRunTest, FramingChecksEndWithTheirErrorLine) {
     const Case cases[] = {
         {"empty", "", "Start of image (SOI) nicht erkannt.\r\n"},
         {"one byte", "\xFF", "Start of image (SOI) nicht erkannt.\r\n"},
-        {"no app1", kSoi + "\xFF\xE0\x00\x02", "EXIF Application Marker (APP1) nicht erkannt.\r\n"},
+        {"no app1", kSoi + "\xFF\xE0\x00\x02"s, "EXIF Application Marker (APP1) nicht erkannt.\r\n"},
         {"bad identifier", kSoi + kApp1 + std::string("Exif\0\1II", 8),
          "EXIF-Identifier nicht erkannt.\r\n"},
         {"ends in identifier", kSoi + kApp1 + "Exi", "EXIF-Identifier nicht erkannt.\r\n"},
         {"bad byte order", kSoi + kApp1 + kExifId + "IM", "TIFF Byte-Align nicht erkannt.\r\n"},
         {"ends in byte order", kSoi + kApp1 + kExifId + "I", "TIFF Byte-Align nicht erkannt.\r\n"},
         // FF E1 inside an APP0 segment is taken for the marker, although a real APP1 follows.
-        {"pair inside app0", kSoi + "\xFF\xE0\x00\x06\xFF\xE1\x00\x00" + kApp1 + kExifId + "II",
+        {"pair inside app0", kSoi + "\xFF\xE0\x00\x06\xFF\xE1\x00\x00"s + kApp1 + kExifId + "II",
          "EXIF-Identifier nicht erkannt.\r\n"},
     };
     for (const Case& c : cases) {
