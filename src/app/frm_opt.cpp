@@ -57,7 +57,6 @@ HWND FrmOpt::Create(HWND owner) {
     CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, L"Einstellungen",
                     WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, kOuterWidth, kOuterHeight, owner,
                     nullptr, instance, this);
-    if (window_ != nullptr) ShowWindow(window_, SW_SHOW);
     return window_;
 }
 
@@ -176,6 +175,7 @@ void ShowSettingsDialog(HWND owner) {
     FrmOpt dialog;
     const HWND window = dialog.Create(owner);
     if (window == nullptr) return;
+    ShowWindow(window, SW_SHOW);
     EnableWindow(owner, FALSE);
     MSG message;
     while (!dialog.Closed()) {

@@ -11,7 +11,7 @@ public:
     FrmOpt(const FrmOpt&) = delete;
     FrmOpt& operator=(const FrmOpt&) = delete;
 
-    // Creates and loads the dialog, shown and owned by `owner`; null on failure.
+    // Creates and loads the dialog, owned by `owner` and not yet shown; null on failure.
     HWND Create(HWND owner);
     HWND Window() const { return window_; }
     // True once OK, Cancel or the close box has ended the dialog.

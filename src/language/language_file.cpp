@@ -2,6 +2,7 @@
 
 #include "common/app_paths.h"
 #include "common/text_helpers.h"
+#include "language/language_charset.h"
 #include "platform/platform.h"
 
 namespace {
@@ -9,12 +10,11 @@ namespace {
 constexpr char kLineEnd = '\r';
 constexpr char kLineFeed = '\n';
 constexpr std::string_view kCommentMarks = ";#*'";
+constexpr std::string_view kCharsetKey = "charset";
 
-// The only place where a language file's bytes become text.
-std::string DecodeLanguageBytes(std::string_view bytes) {
-    return platform::DecodeCodePage(bytes, platform::kAnsiCodePage);
-}
-
+// Line ends and keys are ASCII, and in every code page a language file may use a CR byte is
+// a CR (no double-byte character has it as its second byte): lines and the Charset entry are
+// found on the raw bytes.
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -29,6 +29,18 @@ std::vector<std::string> SplitLines(std::string_view text) {
         if (start < text.size() && text[start] == kLineFeed) ++start;
     }
     return lines;
+}
+
+// The code page the file names with its Charset entry, read as the text table would keep it:
+// the first line with that key wins.
+unsigned LanguageCodePage(const std::vector<std::string>& rawLines) {
+    for (const std::string& line : rawLines) {
+        const auto entry = ParseLanguageLine(line);
+        if (entry && LowerCase(TrimSpaces(entry->key)) == kCharsetKey) {
+            return CodePageOfCharset(CharsetNumber(entry->value));
+        }
+    }
+    return platform::kAnsiCodePage;
 }
 
 }  // namespace
@@ -46,7 +58,10 @@ LanguageFileLines ReadLanguageFile(const std::string& path) {
         const std::size_t lastEnd = bytes.rfind(kLineEnd);
         bytes.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
     }
-    result.lines = SplitLines(DecodeLanguageBytes(bytes));
+    result.lines = SplitLines(bytes);
+    // The only place where a language file's bytes become text.
+    const unsigned codePage = LanguageCodePage(result.lines);
+    for (std::string& line : result.lines) line = platform::DecodeCodePage(line, codePage);
     return result;
 }
 

@@ -19,10 +19,13 @@ constexpr int kExifPointerTag = 0x8769;
 constexpr int kMakerNoteTag = 0x927C;
 constexpr std::int64_t kEntrySize = 12;
 
+// How the walk came to a directory.
+enum class Reached { AsFirst, ThroughChain, ThroughExifPointer, ThroughMakerNote };
+
 struct Directory {
     std::int64_t position;
     int kind;
-    bool makerNote;  // reached through the maker-note entry; holds no next-directory offset
+    Reached reached;
 };
 
 struct WalkState {
@@ -96,14 +99,15 @@ std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
                                                   static_cast<std::size_t>(kEntrySize)));
         }
     }
-    if (dir.makerNote) return 0;
+    // A maker note holds no next-directory offset.
+    if (dir.reached == Reached::ThroughMakerNote) return 0;
     return ReadInt32LE(ReadField(walk, dir.position + 2 + kEntrySize * count, 4));
 }
 
 // Only the first directory and Exif directories are needed for a report; a failure in any
 // other (the maker note, the thumbnail's, those chained behind them) ends that directory.
 bool ReportNeeds(const Directory& dir) {
-    return dir.kind == kFirstDirectory || dir.kind == kExifDirectory;
+    return dir.reached == Reached::AsFirst || dir.reached == Reached::ThroughExifPointer;
 }
 
 std::optional<std::int64_t> TakeTarget(std::optional<std::int64_t>& target) {
@@ -116,13 +120,13 @@ std::optional<std::int64_t> TakeTarget(std::optional<std::int64_t>& target) {
 
 std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
                                        std::int32_t nextOffset) {
-    if (nextOffset > 0) return Directory{walk.header + nextOffset, dir.kind + 1, false};
+    if (nextOffset > 0) return Directory{walk.header + nextOffset, dir.kind + 1, Reached::ThroughChain};
     if (const auto exif = TakeTarget(walk.exifTarget)) {
-        return Directory{*exif, kExifDirectory, false};
+        return Directory{*exif, kExifDirectory, Reached::ThroughExifPointer};
     }
     if (LowerCase(PicInfo.Make) == "canon") {
         if (const auto makerNote = TakeTarget(walk.makerNoteTarget)) {
-            return Directory{*makerNote, kMakerNoteDirectory, true};
+            return Directory{*makerNote, kMakerNoteDirectory, Reached::ThroughMakerNote};
         }
     }
     return std::nullopt;
@@ -134,7 +138,7 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
     WalkState walk{file, tiffHeader, PicInfo.ByteOrder == "MM", {}, {}, {}};
     const std::int32_t firstOffset = ReadInt32LE(ReadField(walk, tiffHeader + 4, 4));
 
-    std::optional<Directory> dir = Directory{tiffHeader + firstOffset, kFirstDirectory, false};
+    std::optional<Directory> dir = Directory{tiffHeader + firstOffset, kFirstDirectory, Reached::AsFirst};
     while (dir) {
         std::int32_t nextOffset = 0;
         try {

@@ -60,7 +60,8 @@ std::string DateText(std::string_view value) {
 // Four digits such as 0221 as 2.21; a trailing zero of the minor number is dropped.
 std::string VersionText(std::string_view value) {
     const auto number = [value](std::size_t first) {
-        return DecimalText(static_cast<long long>(WholePart(LeadingNumber(Piece(value, first, 2)))));
+        const double read = WholePart(LeadingNumber(Piece(value, first, 2)));
+        return DecimalText(static_cast<long long>(read));
     };
     std::string minor = number(2);
     if (minor.back() == '0') minor.resize(1);
@@ -69,7 +70,7 @@ std::string VersionText(std::string_view value) {
 
 // Times longer than a second as their number of seconds.
 std::string SecondsText(double seconds) {
-    if (seconds == std::floor(seconds)) return DecimalText(static_cast<long long>(seconds));
+    if (seconds == WholePart(seconds)) return DecimalText(static_cast<long long>(seconds));
     return FormatNumber(seconds, NumberPattern::OneDecimal);
 }
 
@@ -196,7 +197,8 @@ constexpr TagRule kTagRules[] = {
 }  // namespace
 
 void InterpretTag(int kind, int tag, std::string_view value) {
-    const auto rule = std::find_if(std::begin(kTagRules), std::end(kTagRules),
-                                   [&](const TagRule& r) { return r.kind == kind && r.tag == tag; });
+    const auto rule =
+        std::find_if(std::begin(kTagRules), std::end(kTagRules),
+                     [&](const TagRule& r) { return r.kind == kind && r.tag == tag; });
     if (rule != std::end(kTagRules)) rule->store(value);
 }

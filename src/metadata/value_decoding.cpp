@@ -95,4 +95,6 @@ std::string HexOfBytes(std::string_view bytes) {
     return text;
 }
 
-std::string ReverseBytes(std::string_view bytes) { return std::string(bytes.rbegin(), bytes.rend()); }
+std::string ReverseBytes(std::string_view bytes) {
+    return std::string(bytes.rbegin(), bytes.rend());
+}

@@ -45,7 +45,11 @@ TEST(ReadInt32LE, ReadsTheFirstFourBytesAsTwosComplement) {
 }
 
 TEST(UnsignedAndSignedValue, ReadLittleEndianWholeNumbers) {
-    const struct { std::string bytes; std::size_t offset, count; double unsignedValue, signedValue; } cases[] = {
+    const struct {
+        std::string bytes;
+        std::size_t offset, count;
+        double unsignedValue, signedValue;
+    } cases[] = {
         {"\xFF\xFF\xFF\xFF", 0, 4, 4294967295.0, -1},
         {"\x00\x00\x00\x80"s, 0, 4, 2147483648.0, -2147483648.0},
         {"\xFF\xFF\xFF\x7F", 0, 4, 2147483647.0, 2147483647.0},

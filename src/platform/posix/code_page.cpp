@@ -145,6 +145,16 @@ std::optional<std::string> DecodeCharset(std::string_view bytes, const char* cha
     return Convert("UTF-8", charset, bytes, replacement, OneByte);
 }
 
+std::u32string Utf8ToCodePoints(std::string_view text) {
+    std::u32string codePoints;
+    while (!text.empty()) {
+        const Utf8Char c = ReadUtf8Char(text);
+        codePoints += c.length == 0 ? kReplacementCharacter : c.value;
+        text.remove_prefix(std::max<std::size_t>(c.length, 1));
+    }
+    return codePoints;
+}
+
 std::string DecodeCodePage(std::string_view bytes, unsigned codePage) {
     if (codePage == kAnsiCodePage || codePage == kWindows1252) return DecodeWindows1252(bytes);
     if (auto text = DecodeCharset(bytes, IconvName(codePage).c_str())) return *text;

@@ -1,0 +1,23 @@
+// Listing a folder and ordering names as the user's locale does.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// True when `name` matches `pattern`, in which "*" stands for any run of characters and "?"
+// for one character; ASCII letters match without regard to case.
+bool MatchesNamePattern(std::string_view name, std::string_view pattern);
+
+// The names of the files in `folder` (with or without a trailing separator) that match
+// `pattern`, in no particular order. Folders, hidden files and system files are left out;
+// on POSIX a name starting with "." is hidden. An unreadable folder gives no names.
+std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern);
+
+// Orders two texts as the user's locale sorts them, letter case ignored: less than 0 when
+// `a` comes first, 0 when they sort alike, greater than 0 when `b` comes first.
+int CompareTextIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace platform

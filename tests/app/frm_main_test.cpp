@@ -1,0 +1,269 @@
+#include "app/frm_main.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_ids.h"
+#include "report/report_run.h"
+#include "support/exif_builder.h"
+#include "window_test_support.h"
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = apptest::UseFreshAppDir("main-window");
+        window = main.Create(GetModuleHandleW(nullptr));
+        ASSERT_NE(window, nullptr);
+        txtOut = GetDlgItem(window, IDC_MAIN_TXTOUT);
+        cmdExit = GetDlgItem(window, IDC_MAIN_CMDEXIT);
+    }
+    void TearDown() override {
+        if (IsWindow(window)) DestroyWindow(window);
+        apptest::TakeQuitMessage();
+    }
+
+    void Command(int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    std::string Report() { return apptest::WindowText(txtOut); }
+    std::string Sample(const std::string& name) {
+        const std::string path = folder + name;
+        apptest::WriteSampleJpeg(path);
+        return path;
+    }
+
+    std::string folder;
+    FrmMain main;
+    HWND window = nullptr;
+    HWND txtOut = nullptr;
+    HWND cmdExit = nullptr;
+};
+
+RECT ChildRect(HWND parent, HWND child) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::wstring MenuText(HMENU menu, int position) {
+    wchar_t text[256] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
+    return text;
+}
+
+TEST_F(MainWindow, ShowsTitleMenusAndButtonInGerman) {
+    EXPECT_EQ(apptest::WindowText(window), "Fotoskop");
+    EXPECT_EQ(apptest::WindowText(cmdExit), "Beenden");
+    const HMENU bar = GetMenu(window);
+    struct Item {
+        int bar;
+        int item;
+        const wchar_t* caption;
+        const wchar_t* shortcutEnd;  // the item's text ends in "+" and this letter
+    };
+    const Item items[] = {
+        {0, -1, L"&Datei", nullptr},           {0, 0, L"&\u00D6ffnen...", L"+O"},
+        {0, 2, L"B&eenden", nullptr},          {1, -1, L"B&earbeiten", nullptr},
+        {1, 0, L"&Kopieren", L"+C"},           {1, 1, L"Alles k&opieren", L"+K"},
+        {1, 3, L"&Alles markieren", L"+A"},    {2, -1, L"E&xtras", nullptr},
+        {2, 0, L"&Einstellungen...", nullptr}, {2, 2, L"Sprache / &Language", nullptr},
+        {3, -1, L"&Hilfe", nullptr},           {3, 0, L"&Info...", nullptr},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(testing::Message() << item.bar << "/" << item.item);
+        const std::wstring text = item.item < 0 ? MenuText(bar, item.bar)
+                                                : MenuText(GetSubMenu(bar, item.bar), item.item);
+        const std::wstring caption = text.substr(0, text.find(L'\t'));
+        EXPECT_EQ(caption, item.caption);
+        if (item.shortcutEnd) {
+            ASSERT_NE(text.find(L'\t'), std::wstring::npos);
+            EXPECT_EQ(text.substr(text.size() - 2), item.shortcutEnd);
+        } else {
+            EXPECT_EQ(text.find(L'\t'), std::wstring::npos);
+        }
+    }
+    const HMENU languages = GetSubMenu(GetSubMenu(bar, 2), 2);
+    ASSERT_NE(languages, nullptr);
+    EXPECT_EQ(GetMenuItemCount(languages), 1);
+    EXPECT_EQ(MenuText(languages, 0), L"Deutsch (intern)");
+}
+
+TEST_F(MainWindow, IsCentredOnTheScreen) {
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.right - outer.left, 574);
+    EXPECT_EQ(outer.bottom - outer.top, 388);
+    EXPECT_EQ(outer.left, GetSystemMetrics(SM_CXSCREEN) / 2 - 574 / 2);
+    EXPECT_EQ(outer.top, GetSystemMetrics(SM_CYSCREEN) / 2 - 388 / 2);
+}
+
+TEST_F(MainWindow, LayoutFollowsTheSize) {
+    const HWND line = GetDlgItem(window, IDC_MAIN_LINEMENU);
+    RECT lastBox{};
+    for (const SIZE size : {SIZE{574, 388}, SIZE{900, 700}, SIZE{300, 200}, SIZE{120, 80}}) {
+        SCOPED_TRACE(testing::Message() << size.cx << "x" << size.cy);
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        RECT client{};
+        GetClientRect(window, &client);
+        const int w = client.right;
+        const int h = client.bottom;
+        const RECT button = ChildRect(window, cmdExit);
+        EXPECT_EQ(button.left, w - 6 - 106);
+        EXPECT_EQ(button.top, h - 6 - 25);
+        EXPECT_EQ(button.right - button.left, 106);
+        const RECT lineRect = ChildRect(window, line);
+        EXPECT_EQ(lineRect.left, -3);
+        EXPECT_EQ(lineRect.right, w + 12);
+        EXPECT_EQ(lineRect.bottom - lineRect.top, 1);
+        const RECT box = ChildRect(window, txtOut);
+        if (w - 12 >= 0 && button.top - 12 >= 0) {
+            EXPECT_EQ(box.left, 6);
+            EXPECT_EQ(box.top, 6);
+            EXPECT_EQ(box.right, w - 6);
+            EXPECT_EQ(box.bottom, button.top - 6);
+        } else {
+            // Too small to lay out: the box keeps its last place and size.
+            EXPECT_TRUE(EqualRect(&box, &lastBox));
+        }
+        lastBox = box;
+    }
+}
+
+TEST_F(MainWindow, OpenShowsTheReportOfAnExistingChoice) {
+    const std::string jpeg = Sample("open.jpg");
+    std::string offered;
+    std::string title;
+    std::string answer = jpeg;
+    main.openDialog = [&](HWND owner, HINSTANCE, const std::string& filter, DWORD index,
+                          const std::string& initialDir, const std::string& caption, DWORD flags) {
+        EXPECT_EQ(owner, window);
+        EXPECT_EQ(index, 1u);
+        EXPECT_EQ(initialDir, "");
+        EXPECT_EQ(flags, 0u);
+        offered = filter;
+        title = caption;
+        return answer;
+    };
+    Command(IDM_FILE_OPEN);
+    using namespace std::string_literals;
+    EXPECT_EQ(offered, "JPEG-Dateien (*.jpe;*.jpg;*jpeg)\0*.jpe;*.jpg;*jpeg\0"
+                       "Alle Dateien (*.*)\0*.*\0\0"s);
+    EXPECT_EQ(title, "JPEG-Datei \xC3\xB6" "ffnen");
+    const std::string report = RunReport(jpeg).text;
+    EXPECT_EQ(Report(), report);
+
+    // Cancelled, a missing file or a folder: the report stays.
+    for (const std::string& other : {std::string(), folder + "missing.jpg", folder}) {
+        SCOPED_TRACE(other);
+        answer = other;
+        Command(IDM_FILE_OPEN);
+        EXPECT_EQ(Report(), report);
+    }
+}
+
+TEST_F(MainWindow, DropOpensByTheDropRules) {
+    const std::string jpeg = Sample("drop.JPG");
+    const std::string text = folder + "notes.txt";
+    fixture::WriteFile(text, "not a picture");
+    struct DropCase {
+        const char* name;
+        std::vector<std::string> files;
+        std::string opened;  // empty: the drop does nothing
+    };
+    const DropCase cases[] = {
+        {"one file of any kind", {text}, text},
+        {"first of several is a JPEG", {jpeg, text}, jpeg},
+        {"first of several is no JPEG", {text, jpeg}, ""},
+        {"no files", {}, ""},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWindowTextW(txtOut, L"before");
+        SendMessageW(txtOut, WM_DROPFILES, reinterpret_cast<WPARAM>(apptest::MakeDrop(c.files)), 0);
+        EXPECT_EQ(Report(), c.opened.empty() ? "before" : RunReport(c.opened).text);
+    }
+}
+
+TEST_F(MainWindow, OpensAFileNamedOutsideTheCodePage) {
+    const std::string jpeg = Sample("\xCE\xA9\xE5\x86\x99\xE7\x9C\x9F.jpg");  // Greek and CJK
+    SendMessageW(txtOut, WM_DROPFILES, reinterpret_cast<WPARAM>(apptest::MakeDrop({jpeg})), 0);
+    const std::string report = Report();
+    EXPECT_NE(report.find(jpeg), std::string::npos);
+    EXPECT_EQ(report, RunReport(jpeg).text);
+    EXPECT_EQ(RunReport(jpeg).ending, ReportEnding::Complete);
+}
+
+TEST_F(MainWindow, CopyCommandsPutTheReportOnTheClipboard) {
+    const std::string jpeg = Sample("copy.jpg");
+    main.ShowPictureInfo(jpeg);
+    const std::string report = RunReport(jpeg).text;
+
+    Command(IDM_EDIT_COPY_ALL);
+    EXPECT_EQ(apptest::ClipboardText(), report);
+
+    SendMessageW(txtOut, EM_SETSEL, 2, 9);
+    Command(IDM_EDIT_COPY);
+    EXPECT_EQ(apptest::ClipboardText(), report.substr(2, 7));
+
+    apptest::SetClipboardTo("older text");
+    SendMessageW(txtOut, EM_SETSEL, 5, 5);
+    Command(IDM_EDIT_COPY);
+    EXPECT_EQ(apptest::ClipboardText(), std::nullopt);
+}
+
+TEST_F(MainWindow, SelectAllSelectsTheWholeReport) {
+    for (const std::string& text : {std::string(), std::string("Zeile 1\r\nZeile 2\r\n")}) {
+        SCOPED_TRACE(text);
+        SetWindowTextA(txtOut, text.c_str());
+        SendMessageW(txtOut, EM_SETSEL, 0, 0);
+        Command(IDM_EDIT_SELECT_ALL);
+        DWORD start = 99;
+        DWORD end = 99;
+        SendMessageW(txtOut, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, text.size());
+    }
+}
+
+TEST_F(MainWindow, ShortcutWorksWhileTheReportBoxHasTheFocus) {
+    main.ShowPictureInfo(Sample("shortcut.jpg"));
+    apptest::SetClipboardTo("older text");
+    SetFocus(txtOut);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG message{txtOut, WM_KEYDOWN, 'K', 1, 0, {}};
+    EXPECT_TRUE(main.PreTranslate(message));
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(apptest::ClipboardText(), Report());
+}
+
+TEST(MainWindowClosing, EveryWayOfClosingEndsTheProgram) {
+    const struct {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+    } ways[] = {
+        {"close box", WM_CLOSE, 0},
+        {"File, Exit", WM_COMMAND, IDM_FILE_EXIT},
+        {"exit button", WM_COMMAND, MAKEWPARAM(IDC_MAIN_CMDEXIT, BN_CLICKED)},
+    };
+    apptest::UseFreshAppDir("main-closing");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        FrmMain main;
+        const HWND window = main.Create(GetModuleHandleW(nullptr));
+        ASSERT_NE(window, nullptr);
+        SendMessageW(window, way.message, way.wParam, 0);
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_EQ(main.Window(), nullptr);
+        EXPECT_TRUE(apptest::TakeQuitMessage());
+    }
+}
+
+}  // namespace

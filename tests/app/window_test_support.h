@@ -1,0 +1,31 @@
+// Helpers of the window tests.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+// A fresh folder for one test, ending in a backslash; AppDir and IniPath point into it.
+std::string UseFreshAppDir(const std::string& name);
+
+// The text on the clipboard; nothing when it holds no text.
+std::optional<std::string> ClipboardText();
+void SetClipboardTo(const std::string& text);
+
+std::string WindowText(HWND window);
+
+// A JPEG file with a few camera entries, written at `path`.
+void WriteSampleJpeg(const std::string& path);
+
+// A drop of these files as the shell hands it over; the receiver frees it.
+HDROP MakeDrop(const std::vector<std::string>& files);
+
+// Removes the quit request a closing main window leaves; true when there was one.
+bool TakeQuitMessage();
+
+}  // namespace apptest
