@@ -21,3 +21,6 @@ ctest --preset native-asan
 
 run_build win32
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset win32
+
+echo "== fuzz"
+scripts/fuzz.sh "${FOTOSKOP_FUZZ_SECONDS:-60}"

@@ -103,7 +103,7 @@ TEST_F(MainWindow, IsCentredOnTheScreen) {
 TEST_F(MainWindow, LayoutFollowsTheSize) {
     const HWND line = GetDlgItem(window, IDC_MAIN_LINEMENU);
     RECT lastBox{};
-    for (const SIZE size : {SIZE{574, 388}, SIZE{900, 700}, SIZE{300, 200}, SIZE{120, 80}}) {
+    for (const SIZE size : {SIZE{900, 700}, SIZE{574, 388}, SIZE{300, 200}, SIZE{120, 80}}) {
         SCOPED_TRACE(testing::Message() << size.cx << "x" << size.cy);
         SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
         RECT client{};

@@ -1,0 +1,49 @@
+// Helper of the end-to-end test: writes a sample JPEG, and reads the report back from the
+// running program's window.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "platform/win32/wide_text.h"
+#include "support/exif_builder.h"
+
+namespace {
+
+int WriteJpeg(const char* path) {
+    fixture::ExifBuilder builder(fixture::Order::LittleEndian);
+    builder.Add(builder.First(), 0x010F, fixture::Ascii("Canon"));
+    builder.Add(builder.First(), 0x0110, fixture::Ascii("Canon PowerShot A80"));
+    const auto exif = builder.NewDirectory();
+    builder.PointAt(builder.First(), 0x8769, exif);
+    builder.Add(exif, 0x829A, fixture::Rational(1, 60));
+    fixture::WriteFile(path, builder.Jpeg());
+    return 0;
+}
+
+// The report box's text, as UTF-8 bytes; fails while the window or its report is not there.
+int PrintReport() {
+    const HWND window = FindWindowW(L"FotoskopMain", L"Fotoskop");
+    if (window == nullptr) return 2;
+    const HWND box = FindWindowExW(window, nullptr, L"EDIT", nullptr);
+    if (box == nullptr) return 2;
+    const LRESULT length = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+    if (length <= 0) return 3;
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    const std::string utf8 = platform::WideToUtf8(text);
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "write-jpeg") == 0) return WriteJpeg(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "report-text") == 0) return PrintReport();
+    std::fputs("usage: e2e_helper write-jpeg PATH | report-text\n", stderr);
+    return 1;
+}

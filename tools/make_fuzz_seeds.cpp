@@ -1,0 +1,67 @@
+// Writes the fuzzer's seed files: camera files in both byte orders and broken variants.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/exif_builder.h"
+#include "support/sample_file.h"
+
+namespace {
+
+using namespace fixture;
+
+std::string CameraFile(Order order) {
+    ExifBuilder exif(order);
+    const auto first = exif.First();
+    const auto sub = exif.NewDirectory();
+    const auto makerNote = exif.NewDirectory();
+    const auto thumbnail = exif.NewDirectory();
+    exif.Add(first, 0x010F, Ascii("Canon"));
+    exif.Add(first, 0x0110, Ascii("Canon PowerShot S330"));
+    exif.Add(first, 0x011A, Rational(180, 1));
+    exif.Add(first, 0x0128, Short(2));
+    exif.Add(first, 0x0132, Ascii("2004:05:16 14:23:01"));
+    exif.PointAt(first, 0x8769, sub);
+    exif.Chain(first, thumbnail);
+    exif.Add(sub, 0x829A, Rational(1, 60));
+    exif.Add(sub, 0x829D, Rational(28, 10));
+    exif.Add(sub, 0x8827, Short(100));
+    exif.Add(sub, 0x9000, Undefined("0220"));
+    exif.Add(sub, 0x9201, SRational(189, 32));
+    exif.Add(sub, 0x9202, Rational(95, 32));
+    exif.Add(sub, 0x9209, Short(1));
+    exif.Add(sub, 0x920A, Rational(173, 32));
+    exif.Add(sub, 0x9286, Undefined(std::string("ASCII\0\0\0Hello", 13)));
+    exif.Add(sub, 0xA002, Long(1600));
+    exif.Add(sub, 0xA003, Short(1200));
+    exif.AddMakerNote(sub, makerNote);
+    exif.Add(makerNote, 0x0006, Ascii("IMG:PowerShot S330 JPEG"));
+    exif.Add(makerNote, 0x0008, Long(1001234));
+    exif.Add(makerNote, 0x000C, Long(0x12345678));
+    exif.OmitNextOffset(makerNote, "\x01\x02");
+    exif.Add(thumbnail, 0x0103, Short(6));
+    return exif.Jpeg();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-fuzz-seeds FOLDER\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const std::string sample = SampleJpeg();
+    const std::string little = CameraFile(Order::LittleEndian);
+    const std::vector<std::pair<std::string, std::string>> seeds = {
+        {"sample.jpg", sample},
+        {"sample-cut.jpg", sample.substr(0, 600)},
+        {"camera-ii.jpg", little},
+        {"camera-mm.jpg", CameraFile(Order::BigEndian)},
+        {"camera-cut.jpg", little.substr(0, little.size() / 3)},
+    };
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, bytes] : seeds) WriteFile(folder + "/" + name, bytes);
+    return 0;
+}
