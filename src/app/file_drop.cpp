@@ -8,6 +8,8 @@ std::vector<std::string> DroppedFiles(HDROP drop) {
     const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
         const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+        // An empty name ends the list: some systems count it as an entry of an empty drop.
+        if (length == 0) break;
         std::wstring name(length + 1, L'\0');
         if (DragQueryFileW(drop, i, name.data(), length + 1) != length) return {};
         name.resize(length);

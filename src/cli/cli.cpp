@@ -74,10 +74,13 @@ std::string WithLineEnds(const std::string& report, bool crlf) {
     if (crlf) return report;
     std::string text;
     text.reserve(report.size());
-    for (std::size_t i = 0; i < report.size(); ++i) {
-        if (report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n') continue;
-        text += report[i];
+    std::size_t start = 0;
+    for (std::size_t found = report.find("\r\n"); found != std::string::npos;
+         found = report.find("\r\n", start)) {
+        text.append(report, start, found - start);
+        start = found + 1;
     }
+    text.append(report, start);
     return text;
 }
 

@@ -13,7 +13,8 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) arguments.push_back(platform::WideToUtf8(argv[i]));
 #else
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
+    // Only the numbers follow the locale: loading its other categories costs start-up time.
+    std::setlocale(LC_NUMERIC, "");
     std::vector<std::string> arguments(argv + 1, argv + argc);
 #endif
     ConsoleOutput out(ConsoleOutput::Stream::Output);

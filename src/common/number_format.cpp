@@ -1,6 +1,7 @@
 #include "common/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +26,9 @@ void Increment(std::string& digits) {
 // significant digits, then rounded with halves away from zero.
 std::string ScaledDigits(double value, int places) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+    const auto end = std::to_chars(text, text + sizeof text - 1, std::fabs(value),
+                                   std::chars_format::scientific, 14).ptr;
+    *end = '\0';
     // "d.dddddddddddddde+x": fifteen digits, the decimal point after the first.
     const std::string digits = std::string(1, text[0]) + std::string(text + 2, 14);
     const long kept = std::strtol(text + 17, nullptr, 10) + 1 + places;

@@ -16,35 +16,101 @@ std::string_view TextFor(std::string_view key, std::string_view defaultText) {
     return found->second;
 }
 
-std::string TextWithPieces(std::string_view key, std::string_view defaultText,
-                           std::span<const std::string_view> pieces) {
-    const std::string_view text = TextFor(key, defaultText);
-    if (text == kEmptyTextValue) return {};
+// The placeholder "$s<number>$" that starts at text[at], or 0 when none starts there. A
+// number with a leading zero is no placeholder of any piece.
+std::size_t PlaceholderNumber(std::string_view text, std::size_t at, std::size_t& length) {
+    if (text.compare(at, 2, "$s") != 0) return 0;
+    std::size_t i = at + 2;
+    std::size_t number = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - at < 12) {
+        number = number * 10 + static_cast<std::size_t>(text[i] - '0');
+        ++i;
+    }
+    if (i == at + 2 || text[at + 2] == '0' || i >= text.size() || text[i] != '$') return 0;
+    length = i + 1 - at;
+    return number;
+}
+
+// True when one scan from the left gives what the passes give: no piece holds a "$", and
+// every "$" of the text belongs to a placeholder that no "s" follows, so that no pass can
+// meet a "$" it did not write itself.
+bool OneScanSuffices(std::string_view text, std::span<const std::string_view> pieces) {
+    for (const std::string_view piece : pieces) {
+        if (piece.find('$') != std::string_view::npos) return false;
+    }
+    for (std::size_t at = text.find('$'); at != std::string_view::npos;) {
+        std::size_t length = 0;
+        if (PlaceholderNumber(text, at, length) == 0) return false;
+        const std::size_t after = at + length;
+        if (after < text.size() && text[after] == 's') return false;
+        at = text.find('$', after);
+    }
+    return true;
+}
+
+void AppendInOneScan(std::string& out, std::string_view text,
+                     std::span<const std::string_view> pieces) {
+    std::size_t start = 0;
+    for (std::size_t at = text.find('$'); at != std::string_view::npos;) {
+        std::size_t length = 0;
+        const std::size_t number = PlaceholderNumber(text, at, length);
+        out.append(text.substr(start, at - start));
+        if (number <= pieces.size()) {
+            out.append(pieces[number - 1]);
+        } else {
+            out.append(text.substr(at, length));
+        }
+        start = at + length;
+        at = text.find('$', start);
+    }
+    out.append(text.substr(start));
+}
+
+// Each pass scans the whole text the previous pass left, so a piece may fill a later
+// placeholder.
+void AppendInPasses(std::string& out, std::string_view text,
+                    std::span<const std::string_view> pieces) {
     std::string result(text);
-    // Each pass scans the whole text the previous pass left, so a piece may fill a later
-    // placeholder.
     for (std::size_t number = 1; number <= pieces.size(); ++number) {
         const std::string placeholder = "$s" + std::to_string(number) + "$";
         if (result.find(placeholder) != std::string::npos) {
             result = ReplaceAll(result, placeholder, pieces[number - 1]);
         }
     }
-    return result;
+    out.append(result);
 }
 
 }  // namespace
 
+void AppendLangText(std::string& out, std::string_view key, std::string_view defaultText,
+                    std::span<const std::string_view> pieces) {
+    const std::string_view text = TextFor(key, defaultText);
+    if (text == kEmptyTextValue) return;
+    if (OneScanSuffices(text, pieces)) {
+        AppendInOneScan(out, text, pieces);
+    } else {
+        AppendInPasses(out, text, pieces);
+    }
+}
+
 std::string GetLangText(std::string_view key, std::string_view defaultText,
                         std::string_view arguments) {
-    if (arguments.empty()) return TextWithPieces(key, defaultText, {});
+    std::string text;
+    if (arguments.empty()) {
+        AppendLangText(text, key, defaultText, {});
+        return text;
+    }
     const std::vector<std::string> pieces = SplitText(arguments, '\0');
     const std::vector<std::string_view> views(pieces.begin(), pieces.end());
-    return TextWithPieces(key, defaultText, views);
+    AppendLangText(text, key, defaultText, views);
+    return text;
 }
 
 std::string GetLangTextWith(std::string_view key, std::string_view defaultText,
                             std::initializer_list<std::string_view> pieces) {
-    return TextWithPieces(key, defaultText, std::span(pieces.begin(), pieces.size()));
+    std::string text;
+    AppendLangText(text, key, defaultText, std::span(pieces.begin(), pieces.size()));
+    return text;
 }
 
 std::vector<std::string> SplitText(std::string_view text, char separator) {
@@ -66,7 +132,7 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern,
     // An empty pattern would match at every position: there is nothing to replace.
     if (pattern.empty()) return std::string(text);
     std::string result;
-    result.reserve(text.size());
+    result.reserve(text.size() + replacement.size());
     std::size_t start = 0;
     // Scanning the original text means inserted replacements are never scanned again.
     for (std::size_t found = text.find(pattern); found != std::string_view::npos;

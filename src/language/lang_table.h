@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,6 +25,10 @@ std::string GetLangText(std::string_view key, std::string_view defaultText,
 // value still replaces $s1$.
 std::string GetLangTextWith(std::string_view key, std::string_view defaultText,
                             std::initializer_list<std::string_view> pieces);
+
+// Appends what GetLangTextWith gives to `out`, without a text of its own in between.
+void AppendLangText(std::string& out, std::string_view key, std::string_view defaultText,
+                    std::span<const std::string_view> pieces);
 
 // The parts of `text` between separators, empty parts included; an empty text gives one
 // empty piece.

@@ -10,20 +10,17 @@ void FileByteSource::Fill(std::int64_t offset, std::int64_t length, char* destin
 
 std::string_view FileByteSource::Window(std::int64_t offset) {
     if (offset < 0 || offset >= size_) return {};
-    const bool cached = offset >= windowStart_ &&
-                        offset - windowStart_ < static_cast<std::int64_t>(window_.size());
+    const bool cached = offset >= windowStart_ && offset - windowStart_ < windowLength_;
     if (!cached) {
+        if (!window_) window_ = std::make_unique_for_overwrite<char[]>(kWindowSize);
+        windowLength_ = 0;
         const std::int64_t length = std::min(kWindowSize, size_ - offset);
-        window_.resize(static_cast<std::size_t>(length));
+        Fill(offset, length, window_.get());
         windowStart_ = offset;
-        try {
-            Fill(offset, length, window_.data());
-        } catch (const ReadFailure&) {
-            window_.clear();
-            throw;
-        }
+        windowLength_ = length;
     }
-    return std::string_view(window_).substr(static_cast<std::size_t>(offset - windowStart_));
+    return std::string_view(window_.get() + (offset - windowStart_),
+                            static_cast<std::size_t>(windowLength_ - (offset - windowStart_)));
 }
 
 std::string FileByteSource::Read(std::int64_t offset, std::int64_t length) {
@@ -36,7 +33,7 @@ std::string FileByteSource::Read(std::int64_t offset, std::int64_t length) {
     std::string_view window = Window(offset);
     if (static_cast<std::int64_t>(window.size()) < length) {
         // The range runs past the window: start a new window at the range.
-        window_.clear();
+        windowLength_ = 0;
         window = Window(offset);
     }
     return std::string(window.substr(0, static_cast<std::size_t>(length)));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,8 @@
 
 class FileByteSource : public ByteSource {
 public:
-    static constexpr std::int64_t kWindowSize = 64 * 1024;
+    // Large enough for the EXIF block of most camera files, small enough to cost little.
+    static constexpr std::int64_t kWindowSize = 16 * 1024;
 
     FileByteSource(platform::InputFile& file, std::int64_t size) : file_(file), size_(size) {}
 
@@ -27,6 +29,7 @@ private:
 
     platform::InputFile& file_;
     std::int64_t size_;
-    std::string window_;
+    std::unique_ptr<char[]> window_;  // left uninitialised: every byte used is read first
     std::int64_t windowStart_ = 0;
+    std::int64_t windowLength_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <new>
+#include <span>
 #include <string_view>
 
 #include "common/file_helpers.h"
@@ -48,11 +49,11 @@ struct ReportBuilder {
     ReportResult result;
 
     void Line(std::string_view key, std::string_view defaultText) {
-        result.text += GetLangText(key, defaultText);
+        AppendLangText(result.text, key, defaultText, {});
         result.text += kLineEnd;
     }
     void LineWith(std::string_view key, std::string_view defaultText, std::string_view piece) {
-        result.text += GetLangTextWith(key, defaultText, {piece});
+        AppendLangText(result.text, key, defaultText, std::span(&piece, 1));
         result.text += kLineEnd;
     }
     ReportResult End(ReportEnding ending) {

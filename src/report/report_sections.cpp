@@ -159,27 +159,27 @@ constexpr std::array<ReportSection, 3> kSections = {{
     {"Main|OutCamSetTitle", "Kamera-Einstellungen:", kSettingsLines},
 }};
 
-std::string LineText(const ReportLine& line, const PictureInfo& info) {
+void AppendLine(const ReportLine& line, const PictureInfo& info, std::string& out) {
     const LinePieces pieces = line.arguments(info);
-    if (pieces.second) {
-        return GetLangTextWith(line.key, line.defaultText, {pieces.first, *pieces.second});
-    }
-    return GetLangTextWith(line.key, line.defaultText, {pieces.first});
+    const std::string_view views[] = {
+        pieces.first, pieces.second ? std::string_view(*pieces.second) : std::string_view()};
+    AppendLangText(out, line.key, line.defaultText,
+                   std::span(views, pieces.second ? 2 : 1));
 }
 
 // A line whose looked-up text is empty still counts as written.
 void AppendSection(const ReportSection& section, const PictureInfo& info, std::string& out) {
-    out += GetLangText(section.titleKey, section.titleDefault);
+    AppendLangText(out, section.titleKey, section.titleDefault, {});
     out += kLineEnd;
     bool wroteLine = false;
     for (const ReportLine& line : section.lines) {
         if (!line.holds(info)) continue;
-        out += LineText(line, info);
+        AppendLine(line, info, out);
         out += kLineEnd;
         wroteLine = true;
     }
     if (!wroteLine) {
-        out += GetLangText("Main|OutNoData", "  Keine Daten gefunden.");
+        AppendLangText(out, "Main|OutNoData", "  Keine Daten gefunden.", {});
         out += kLineEnd;
     }
 }
@@ -188,6 +188,7 @@ void AppendSection(const ReportSection& section, const PictureInfo& info, std::s
 
 std::string ReportSections(const PictureInfo& info) {
     std::string out;
+    out.reserve(2048);
     for (const ReportSection& section : kSections) {
         if (&section != &kSections.front()) out += kLineEnd;
         AppendSection(section, info, out);

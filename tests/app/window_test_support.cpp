@@ -69,7 +69,8 @@ void WriteSampleJpeg(const std::string& path) {
 HDROP MakeDrop(const std::vector<std::string>& files) {
     std::wstring names;
     for (const std::string& file : files) names += platform::Utf8ToWide(file) + L'\0';
-    names += L'\0';
+    // The list ends in an empty name; an empty list is that name alone.
+    names += files.empty() ? std::wstring(2, L'\0') : std::wstring(1, L'\0');
     const std::size_t bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
     auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));

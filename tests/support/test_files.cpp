@@ -15,7 +15,10 @@ std::string TestFolder(const std::string& name) {
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    // The path is UTF-8, as every path in the program; a narrow path would be read in the
+    // ANSI code page on Windows.
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
 }

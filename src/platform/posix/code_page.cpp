@@ -74,6 +74,10 @@ Utf8Char ReadUtf8Char(std::string_view text) {
 }
 
 std::string DecodeWindows1252(std::string_view bytes) {
+    // Most EXIF texts are plain ASCII, which needs no conversion.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+        return std::string(bytes);
+    }
     std::string text;
     text.reserve(bytes.size());
     for (const char c : bytes) {

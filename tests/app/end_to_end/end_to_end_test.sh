@@ -17,10 +17,11 @@ wait_for() {
         sleep 0.2
     done
 }
-window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 window_exists() { [ -n "$(window_named "$1")" ]; }
 window_gone() { [ -z "$(window_named "$1")" ]; }
-focus() { xdotool windowfocus --sync "$(window_named "$1")"; }
+focus_now() { xdotool windowfocus --sync "$(window_named "$1")"; }
+focus() { wait_for focus_now "$1" || fail "cannot focus $1"; }
 run_wine() { "$wine_run" "$@"; }
 
 # The first Wine run makes the prefix and waits until it has settled, before any window.
@@ -46,7 +47,7 @@ rm -rf "$work" && mkdir -p "$first"
 cp "$program" "$first/fotoskop.exe"
 (cd "$first" && "$wine_run" "$helper" write-jpeg sample.jpg)
 start_program "$first"
-[ "$(xdotool search --name '^Fotoskop$' | wc -l)" -eq 1 ] || fail "more than one main window"
+[ "$(xdotool search --onlyvisible --name '^Fotoskop$' | wc -l)" -eq 1 ] || fail "more than one main window"
 q='"'
 expected="<?xml version=${q}1.0${q} encoding=${q}UTF-8${q} standalone=${q}yes${q}?><assembly xmlns=${q}urn:schemas-microsoft-com:asm.v1${q} manifestVersion=${q}1.0${q}><assemblyIdentity processorArchitecture=${q}x86${q} version=${q}1.1.0.0${q} type=${q}win32${q} name=${q}fotoskop${q}/><description>Fotoskop</description><dependency><dependentAssembly><assemblyIdentity type=${q}win32${q} name=${q}Microsoft.Windows.Common-Controls${q} version=${q}6.0.0.0${q} publicKeyToken=${q}6595b64144ccf1df${q} language=${q}*${q} processorArchitecture=${q}x86${q}/></dependentAssembly></dependency></assembly>"
 printf '%s\r\n' "$expected" > "$work/expected.manifest"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Times fotoskop-report side by side with the EXIF tools that are installed, in one run:
+#   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, (c) a JPEG of 120 MB.
+# Prints wall time and peak memory, and fotoskop-report's ratio against each peer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+scripts/setup.sh native
+
+export DEBIAN_FRONTEND=noninteractive
+for package in exiv2 libimage-exiftool-perl exif jhead hyperfine time; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        apt-get install -y -qq "$package" >/dev/null
+done
+
+cmake --preset native >/dev/null
+cmake --build --preset native --target fotoskop-report make-bench-files >/dev/null
+data=build/bench
+rm -rf "$data"
+build/native/tools/make-bench-files "$data"
+ours=$root/build/native/src/fotoskop-report
+
+# name and command prefix of each tool; the file names follow.
+tools=("fotoskop-report|$ours")
+command -v jhead >/dev/null && tools+=("jhead|jhead")
+command -v exiv2 >/dev/null && tools+=("exiv2|exiv2")
+command -v exif >/dev/null && tools+=("exif|exif")
+command -v exiftool >/dev/null && tools+=("exiftool|exiftool -fast")
+
+mean_ms() {  # mean wall time in ms of a command run through hyperfine
+    local csv
+    csv=$(mktemp)
+    hyperfine --style none --warmup "$2" --min-runs "$3" --export-csv "$csv" -N -i "$1" >/dev/null 2>&1
+    awk -F, 'NR == 2 { printf "%.3f", $2 * 1000 }' "$csv"
+    rm -f "$csv"
+}
+
+peak_kib() {  # peak resident memory in KiB of one run
+    /usr/bin/time -f %M sh -c "$1 >/dev/null 2>&1" 2>&1 | tail -n 1
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+report() {  # title, files, warmup, runs
+    local title=$1 files=$2 warmup=$3 runs=$4
+    echo
+    echo "== $title"
+    printf '%-16s %12s %12s %14s %12s\n' tool "wall ms" "peak KiB" "ours/peer t" "ours/peer m"
+    local ours_ms="" ours_kib=""
+    for entry in "${tools[@]}"; do
+        local name=${entry%%|*} command=${entry#*|}
+        local ms kib
+        ms=$(mean_ms "$command $files" "$warmup" "$runs")
+        kib=$(peak_kib "$command $files")
+        if [ -z "$ours_ms" ]; then ours_ms=$ms; ours_kib=$kib; fi
+        printf '%-16s %12s %12s %14s %12s\n' "$name" "$ms" "$kib" "$(ratio "$ours_ms" "$ms")" \
+            "$(ratio "$ours_kib" "$kib")"
+    done
+}
+
+echo "== start-up: /bin/true $(mean_ms /bin/true 20 200) ms"
+report "(a) one camera-sized file ($(du -h $data/typical.jpg | cut -f1))" "$data/typical.jpg" 20 200
+batch=$(echo "$data"/batch/*.jpg)
+report "(b) batch of 500 files in one call" "$batch" 3 10
+per_second() { awk -v ms="$(mean_ms "$1 $batch" 3 10)" 'BEGIN { printf "%.0f", 500000 / ms }'; }
+echo "(b) files per second: fotoskop-report $(per_second "$ours")$(command -v jhead >/dev/null && echo ", jhead $(per_second jhead)")"
+report "(c) one file of $(du -h $data/large.jpg | cut -f1)" "$data/large.jpg" 5 50
+echo
+echo "(c) fotoskop-report on a tiny file: $(mean_ms "$ours $data/tiny.jpg" 20 200) ms," \
+     "peak $(peak_kib "$ours $data/tiny.jpg") KiB; on the large file: peak $(peak_kib "$ours $data/large.jpg") KiB"
