@@ -1,9 +1,14 @@
 #include "cli/cli.h"
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
+#include <span>
+#include <thread>
 #include <string_view>
 
 #include "common/app_paths.h"
+#include "common/number_format.h"
 #include "common/version.h"
 #include "language/lang_table.h"
 #include "platform/paths.h"
@@ -84,6 +89,33 @@ std::string WithLineEnds(const std::string& report, bool crlf) {
     return text;
 }
 
+// Files are reported in blocks; within a block several threads make the reports, and they
+// are written in the order given.
+constexpr std::size_t kBatchBlock = 256;
+constexpr std::size_t kFilesPerThread = 16;
+
+void MakeReports(std::span<const std::string> files, std::vector<ReportResult>& reports) {
+    reports.assign(files.size(), ReportResult{});
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            reports[i] = RunReport(files[i]);
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), 8, files.size() / kFilesPerThread});
+    if (threads <= 1) {
+        work();
+        return;
+    }
+    // Read once before the threads share them.
+    ReportNumberSeparators();
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& err) {
@@ -109,11 +141,16 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
 
     const std::string_view separator = options->crlf ? "\r\n" : "\n";
     int status = 0;
-    for (std::size_t i = 0; i < options->files.size(); ++i) {
-        if (i > 0) out.Write(separator);
-        const ReportResult report = RunReport(platform::AbsolutePath(options->files[i]));
-        out.Write(WithLineEnds(report.text, options->crlf));
-        if (report.ending != ReportEnding::Complete) status = 1;
+    const std::vector<std::string> files = platform::AbsolutePaths(options->files);
+    std::vector<ReportResult> reports;
+    for (std::size_t first = 0; first < files.size(); first += kBatchBlock) {
+        const std::size_t count = std::min(kBatchBlock, files.size() - first);
+        MakeReports(std::span(files).subspan(first, count), reports);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (first + i > 0) out.Write(separator);
+            out.Write(WithLineEnds(reports[i].text, options->crlf));
+            if (reports[i].ending != ReportEnding::Complete) status = 1;
+        }
     }
     return status;
 }

@@ -67,6 +67,12 @@ std::string Layout(bool negative, std::string digits, int places, NumberPattern 
 std::string FormatNumber(double value, NumberPattern pattern, const NumberSeparators& separators) {
     if (std::isnan(value)) return {};
     if (std::isinf(value)) return value < 0 ? "-\u221E" : "\u221E";
+    // Whole numbers below 10^15 need no rounding: most report numbers take this way.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+        return FormatWholeNumber(value < 0, static_cast<std::uint64_t>(magnitude), pattern,
+                                 separators);
+    }
     const int places = DecimalPlaces(pattern);
     return Layout(value < 0, ScaledDigits(value, places), places, pattern, separators);
 }

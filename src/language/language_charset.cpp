@@ -41,7 +41,8 @@ int CharsetNumber(std::string_view value) {
 }
 
 unsigned CodePageOfCharset(int charset) {
-    const auto found = std::find_if(kCharsetCodePages.begin(), kCharsetCodePages.end(),
-                                    [charset](const CharsetCodePage& c) { return c.charset == charset; });
+    const auto found =
+        std::find_if(kCharsetCodePages.begin(), kCharsetCodePages.end(),
+                     [charset](const CharsetCodePage& c) { return c.charset == charset; });
     return found == kCharsetCodePages.end() ? platform::kAnsiCodePage : found->codePage;
 }

@@ -1,5 +1,5 @@
 #include "metadata/picture_info.h"
 
-PictureInfo PicInfo;
+thread_local PictureInfo PicInfo;
 
 void ClearPictureInfo() { PicInfo = PictureInfo{}; }

@@ -48,7 +48,8 @@ struct PictureInfo {
     bool operator==(const PictureInfo&) const = default;
 };
 
-extern PictureInfo PicInfo;
+// One record per thread: the command-line tool reports the files of a batch on several.
+extern thread_local PictureInfo PicInfo;
 
 // Every text empty, every number 0, ByteOrder two spaces.
 void ClearPictureInfo();

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
-// `path` made absolute against the current folder, without resolving links; an absolute
-// path is kept as it is. On failure the path is returned unchanged.
-std::string AbsolutePath(const std::string& path);
+// Each path made absolute against the current folder, without resolving links; an absolute
+// path is kept as it is. A path that cannot be made absolute is returned unchanged.
+std::vector<std::string> AbsolutePaths(const std::vector<std::string>& paths);
 
 }  // namespace platform

@@ -62,6 +62,7 @@ private:
     void* handle_;
 #else
     int descriptor_;
+    std::uint64_t size_ = 0;  // from the status read at opening
 #endif
 };
 

@@ -12,9 +12,13 @@ std::string_view FileByteSource::Window(std::int64_t offset) {
     if (offset < 0 || offset >= size_) return {};
     const bool cached = offset >= windowStart_ && offset - windowStart_ < windowLength_;
     if (!cached) {
-        if (!window_) window_ = std::make_unique_for_overwrite<char[]>(kWindowSize);
+        const std::int64_t capacity = window_ ? kWindowSize : kFirstWindowSize;
+        if (capacity > windowCapacity_) {
+            window_ = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(capacity));
+            windowCapacity_ = capacity;
+        }
         windowLength_ = 0;
-        const std::int64_t length = std::min(kWindowSize, size_ - offset);
+        const std::int64_t length = std::min(capacity, size_ - offset);
         Fill(offset, length, window_.get());
         windowStart_ = offset;
         windowLength_ = length;

@@ -12,15 +12,17 @@
 
 class FileByteSource : public ByteSource {
 public:
-    // Large enough for the EXIF block of most camera files, small enough to cost little.
-    static constexpr std::int64_t kWindowSize = 16 * 1024;
+    // The first window holds the framing and often the whole EXIF block; later ones are
+    // larger, so that a big block costs few reads.
+    static constexpr std::int64_t kFirstWindowSize = 4 * 1024;
+    static constexpr std::int64_t kWindowSize = 64 * 1024;
 
     FileByteSource(platform::InputFile& file, std::int64_t size) : file_(file), size_(size) {}
 
     std::int64_t Size() const override { return size_; }
     std::string Read(std::int64_t offset, std::int64_t length) override;
 
-    // Up to kWindowSize bytes from `offset` on, fewer only at the end of the file; empty at
+    // Up to a window of bytes from `offset` on, fewer only at the end of the file; empty at
     // or past the end. Throws ReadFailure when the file cannot be read.
     std::string_view Window(std::int64_t offset);
 
@@ -32,4 +34,5 @@ private:
     std::unique_ptr<char[]> window_;  // left uninitialised: every byte used is read first
     std::int64_t windowStart_ = 0;
     std::int64_t windowLength_ = 0;
+    std::int64_t windowCapacity_ = 0;
 };

@@ -15,11 +15,12 @@ InputFile::InputFile(const std::string& path) : descriptor_(-1) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return;
     struct stat status;
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
         close(descriptor);
         return;
     }
     descriptor_ = descriptor;
+    size_ = static_cast<std::uint64_t>(status.st_size);
 }
 
 InputFile::~InputFile() {
@@ -29,11 +30,8 @@ InputFile::~InputFile() {
 bool InputFile::IsOpen() const { return descriptor_ >= 0; }
 
 std::optional<std::uint64_t> InputFile::Size() const {
-    struct stat status;
-    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0 || status.st_size < 0) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(status.st_size);
+    if (descriptor_ < 0) return std::nullopt;
+    return size_;
 }
 
 std::optional<std::size_t> InputFile::ReadAt(std::uint64_t offset, void* buffer,

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+namespace {
+
 std::string AbsolutePath(const std::string& path) {
     const std::wstring wide = Utf8ToWide(path);
     DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
@@ -16,6 +18,15 @@ std::string AbsolutePath(const std::string& path) {
     if (size == 0 || size >= full.size()) return path;
     full.resize(size);
     return WideToUtf8(full);
+}
+
+}  // namespace
+
+std::vector<std::string> AbsolutePaths(const std::vector<std::string>& paths) {
+    std::vector<std::string> absolute;
+    absolute.reserve(paths.size());
+    for (const std::string& path : paths) absolute.push_back(AbsolutePath(path));
+    return absolute;
 }
 
 }  // namespace platform
