@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <array>
+#include <vector>
 
 #include "app/app_ids.h"
 #include "app/clipboard_text.h"
@@ -13,7 +14,9 @@
 #include "app/frm_opt.h"
 #include "app/open_dialog.h"
 #include "common/file_helpers.h"
+#include "app/settings_file.h"
 #include "language/lang_table.h"
+#include "language/language_catalogue.h"
 #include "platform/win32/wide_text.h"
 #include "report/report_run.h"
 #include "styles/control_library.h"
@@ -102,6 +105,20 @@ std::wstring ShortcutText(char letter) {
         for (std::size_t i = 1; i < control.size(); ++i) control[i] = towlower(control[i]);
     }
     return control + L"+" + static_cast<wchar_t>(letter);
+}
+
+HMENU LanguageMenu(HMENU bar) {
+    HMENU menu = nullptr;
+    int position = 0;
+    return FindMenuItem(bar, kLanguageMenuPlace, menu, position) ? GetSubMenu(menu, position)
+                                                                  : nullptr;
+}
+
+UINT_PTR LanguageItemId(std::size_t index) { return IDM_LANGUAGE_FIRST + index; }
+
+void CheckLanguageItem(HMENU menu, std::size_t index, bool checked) {
+    CheckMenuItem(menu, static_cast<UINT>(LanguageItemId(index)),
+                  MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 HWND CreateChild(HWND parent, const wchar_t* className, DWORD style, DWORD extendedStyle, int id,
@@ -220,11 +237,41 @@ void FrmMain::CreateControls() {
 }
 
 void FrmMain::Load() {
+    FillLanguageMenu();
     ApplyLanguage();
     CenterOnScreen();
 }
 
+void FrmMain::FillLanguageMenu() {
+    FillLanguageList();
+    const HMENU menu = LanguageMenu(GetMenu(window_));
+    if (menu == nullptr) return;
+    for (std::size_t i = 1; i < LanguageList.size(); ++i) {
+        AppendMenuW(menu, MF_STRING, LanguageItemId(i),
+                    platform::Utf8ToWide(LanguageList[i].DisplayName).c_str());
+    }
+    const std::vector<bool> checked = CheckedLanguageItems(LanguageList, AppSettings.Language);
+    for (std::size_t i = 0; i < checked.size(); ++i) CheckLanguageItem(menu, i, checked[i]);
+}
+
+void FrmMain::ChooseLanguage(std::size_t index) {
+    const HMENU menu = LanguageMenu(GetMenu(window_));
+    for (std::size_t i = 0; i < LanguageList.size(); ++i) CheckLanguageItem(menu, i, false);
+    const std::string& fileName = LanguageList[index].FileName;
+    AppSettings.Language = fileName.empty() ? "Intern" : fileName;
+    CheckLanguageItem(menu, index, true);
+    WriteIni(IniPath, "Settings", "Language", AppSettings.Language);
+    LoadLanguageFile(AppSettings.Language);
+    ApplyLanguage();
+}
+
 void FrmMain::ApplyLanguage() {
+    // The fonts of the last pass go only once every control has its new one.
+    FontSet fonts;
+    ApplyLanguageFont(window_, fonts);
+    SetControlFace(txtOut_, L"Courier New", 9, fonts);
+    languageFonts_ = std::move(fonts);
+
     const HMENU bar = GetMenu(window_);
     for (const MenuCaption& caption : kMenuCaptions) {
         std::wstring text = platform::Utf8ToWide(GetLangText(caption.key, caption.defaultText));
@@ -283,6 +330,10 @@ void FrmMain::OnCommand(WORD id) {
         break;
     case IDM_HELP_INFO:
         ShowInfoDialog(window_);
+        break;
+    default:
+        if (id >= IDM_LANGUAGE_FIRST && static_cast<std::size_t>(id - IDM_LANGUAGE_FIRST) < LanguageList.size())
+            ChooseLanguage(id - IDM_LANGUAGE_FIRST);
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/language_font.h"
 #include "styles/win_handles.h"
 
 class FrmMain {
@@ -46,6 +47,8 @@ private:
 
     void CreateControls();
     void Load();
+    void FillLanguageMenu();
+    void ChooseLanguage(std::size_t index);
     void ApplyLanguage();
     void CenterOnScreen();
 
@@ -64,4 +67,5 @@ private:
     ModuleHandle shell32Handle_;
     FontHandle designFont_;
     FontHandle reportFont_;
+    FontSet languageFonts_;
 };

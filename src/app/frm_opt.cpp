@@ -123,6 +123,7 @@ void FrmOpt::Load() {
 }
 
 void FrmOpt::ApplyLanguage() {
+    ApplyLanguageFont(window_, languageFonts_);
     SetCaption(window_, "Settings|Title", "Einstellungen");
     SetCaption(fraProgSet_, "Settings|fraProgSet", "Programmeinstellungen");
     SetCaption(chkStyleXP_, "Settings|chkStyleXP",

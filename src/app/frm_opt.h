@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "app/language_font.h"
 #include "styles/win_handles.h"
 
 class FrmOpt {
@@ -40,6 +41,7 @@ private:
     bool closed_ = false;
     FontHandle designFont_;
     FontHandle containerFont_;
+    FontSet languageFonts_;
 };
 
 // Shows the settings dialog modally; returns when it has closed.

@@ -17,12 +17,13 @@ std::string_view TextFor(std::string_view key, std::string_view defaultText) {
 }
 
 // The placeholder "$s<number>$" that starts at text[at], or 0 when none starts there. A
-// number with a leading zero is no placeholder of any piece.
+// number with a leading zero is no placeholder of any piece; one of more than nine digits
+// is left to the passes.
 std::size_t PlaceholderNumber(std::string_view text, std::size_t at, std::size_t& length) {
-    if (text.compare(at, 2, "$s") != 0) return 0;
+    if (at + 1 >= text.size() || text[at + 1] != 's') return 0;
     std::size_t i = at + 2;
     std::size_t number = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - at < 12) {
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - at < 11) {
         number = number * 10 + static_cast<std::size_t>(text[i] - '0');
         ++i;
     }
@@ -31,39 +32,32 @@ std::size_t PlaceholderNumber(std::string_view text, std::size_t at, std::size_t
     return number;
 }
 
-// True when one scan from the left gives what the passes give: no piece holds a "$", and
-// every "$" of the text belongs to a placeholder that no "s" follows, so that no pass can
-// meet a "$" it did not write itself.
-bool OneScanSuffices(std::string_view text, std::span<const std::string_view> pieces) {
+// Appends the text with its placeholders filled in one scan from the left. That gives what
+// the passes give when no piece holds a "$" and every "$" of the text belongs to a
+// placeholder that no "s" follows, so that no pass can meet a "$" it did not write itself.
+// Otherwise nothing is appended and the result is false.
+bool AppendInOneScan(std::string& out, std::string_view text,
+                     std::span<const std::string_view> pieces) {
     for (const std::string_view piece : pieces) {
         if (piece.find('$') != std::string_view::npos) return false;
     }
-    for (std::size_t at = text.find('$'); at != std::string_view::npos;) {
-        std::size_t length = 0;
-        if (PlaceholderNumber(text, at, length) == 0) return false;
-        const std::size_t after = at + length;
-        if (after < text.size() && text[after] == 's') return false;
-        at = text.find('$', after);
-    }
-    return true;
-}
-
-void AppendInOneScan(std::string& out, std::string_view text,
-                     std::span<const std::string_view> pieces) {
+    const std::size_t mark = out.size();
     std::size_t start = 0;
     for (std::size_t at = text.find('$'); at != std::string_view::npos;) {
         std::size_t length = 0;
         const std::size_t number = PlaceholderNumber(text, at, length);
-        out.append(text.substr(start, at - start));
-        if (number <= pieces.size()) {
-            out.append(pieces[number - 1]);
-        } else {
-            out.append(text.substr(at, length));
+        const std::size_t after = at + length;
+        if (number == 0 || (after < text.size() && text[after] == 's')) {
+            out.resize(mark);
+            return false;
         }
-        start = at + length;
+        out.append(text.substr(start, at - start));
+        out.append(number <= pieces.size() ? pieces[number - 1] : text.substr(at, length));
+        start = after;
         at = text.find('$', start);
     }
     out.append(text.substr(start));
+    return true;
 }
 
 // Each pass scans the whole text the previous pass left, so a piece may fill a later
@@ -86,11 +80,7 @@ void AppendLangText(std::string& out, std::string_view key, std::string_view def
                     std::span<const std::string_view> pieces) {
     const std::string_view text = TextFor(key, defaultText);
     if (text == kEmptyTextValue) return;
-    if (OneScanSuffices(text, pieces)) {
-        AppendInOneScan(out, text, pieces);
-    } else {
-        AppendInPasses(out, text, pieces);
-    }
+    if (!AppendInOneScan(out, text, pieces)) AppendInPasses(out, text, pieces);
 }
 
 std::string GetLangText(std::string_view key, std::string_view defaultText,

@@ -49,7 +49,7 @@ struct PictureInfo {
 };
 
 // One record per thread: the command-line tool reports the files of a batch on several.
-extern thread_local PictureInfo PicInfo;
+inline thread_local PictureInfo PicInfo;
 
 // Every text empty, every number 0, ByteOrder two spaces.
 void ClearPictureInfo();

@@ -6,6 +6,8 @@
 
 #include "app/settings_file.h"
 #include "common/app_paths.h"
+#include "language/lang_table.h"
+#include "language/language_file.h"
 #include "platform/win32/wide_text.h"
 #include "support/exif_builder.h"
 
@@ -15,6 +17,25 @@ std::string UseFreshAppDir(const std::string& name) {
     AppDir = fixture::TestFolder(name) + "\\";
     IniPath = AppDir + ExecutableBaseName() + ".ini";
     return AppDir;
+}
+
+std::string WriteLanguageFile(const std::string& name, const std::string& content) {
+    CreateDirectoryW(platform::Utf8ToWide(LanguageFolder()).c_str(), nullptr);
+    const std::string path = LanguageFolder() + name;
+    fixture::WriteFile(path, content);
+    return path;
+}
+
+void ResetLanguage() {
+    LangTable.clear();
+    AppSettings = Settings{};
+}
+
+LOGFONTW FontOf(HWND control) {
+    LOGFONTW font{};
+    if (const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)))
+        GetObjectW(handle, sizeof font, &font);
+    return font;
 }
 
 std::optional<std::string> ClipboardText() {

@@ -13,6 +13,15 @@ namespace apptest {
 // A fresh folder for one test, ending in a backslash; AppDir and IniPath point into it.
 std::string UseFreshAppDir(const std::string& name);
 
+// Writes a language file into the Language folder of AppDir; its full path.
+std::string WriteLanguageFile(const std::string& name, const std::string& content);
+
+// Back to the built-in texts and the default settings, so that no test sees another's language.
+void ResetLanguage();
+
+// The font a control draws with; all zero when it has none.
+LOGFONTW FontOf(HWND control);
+
 // The text on the clipboard; nothing when it holds no text.
 std::optional<std::string> ClipboardText();
 void SetClipboardTo(const std::string& text);
