@@ -49,7 +49,13 @@ struct PictureInfo {
 };
 
 // One record per thread: the command-line tool reports the files of a batch on several.
+#ifdef _WIN32
+// MinGW gives an inline thread-local variable an initialiser in every unit, and they clash.
+extern thread_local PictureInfo PicInfo;
+#else
+// Defined here: the sanitizers misread the access wrapper of an external one.
 inline thread_local PictureInfo PicInfo;
+#endif
 
 // Every text empty, every number 0, ByteOrder two spaces.
 void ClearPictureInfo();

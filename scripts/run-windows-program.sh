@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the Windows program if needed and starts it under Wine, from its build folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+scripts/setup.sh all
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 --target fotoskop >/dev/null
+cd build/win32/src/app
+exec wine fotoskop.exe
