@@ -39,6 +39,8 @@ peak_kib() {  # peak resident memory in KiB of one run
     /usr/bin/time -f %M sh -c "$1 >/dev/null 2>&1" 2>&1 | tail -n 1
 }
 
+declare -A measured_ms
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
 report() {  # title, files, warmup, runs
@@ -53,6 +55,7 @@ report() {  # title, files, warmup, runs
         ms=$(mean_ms "$command $files" "$warmup" "$runs")
         kib=$(peak_kib "$command $files")
         if [ -z "$ours_ms" ]; then ours_ms=$ms; ours_kib=$kib; fi
+        measured_ms[$name]=$ms
         printf '%-16s %12s %12s %14s %12s\n' "$name" "$ms" "$kib" "$(ratio "$ours_ms" "$ms")" \
             "$(ratio "$ours_kib" "$kib")"
     done
@@ -62,8 +65,12 @@ echo "== start-up: /bin/true $(mean_ms /bin/true 20 200) ms"
 report "(a) one camera-sized file ($(du -h $data/typical.jpg | cut -f1))" "$data/typical.jpg" 20 200
 batch=$(echo "$data"/batch/*.jpg)
 report "(b) batch of 500 files in one call" "$batch" 3 10
-per_second() { awk -v ms="$(mean_ms "$1 $batch" 3 10)" 'BEGIN { printf "%.0f", 500000 / ms }'; }
-echo "(b) files per second: fotoskop-report $(per_second "$ours")$(command -v jhead >/dev/null && echo ", jhead $(per_second jhead)")"
+printf '(b) files per second:'
+for entry in "${tools[@]}"; do
+    name=${entry%%|*}
+    printf ' %s %s' "$name" "$(awk -v ms="${measured_ms[$name]}" 'BEGIN { printf "%.0f", 500000 / ms }')"
+done
+echo
 report "(c) one file of $(du -h $data/large.jpg | cut -f1)" "$data/large.jpg" 5 50
 echo
 echo "(c) fotoskop-report on a tiny file: $(mean_ms "$ours $data/tiny.jpg" 20 200) ms," \

@@ -38,11 +38,25 @@ struct WalkState {
 };
 
 // A fixed-width structure field in little-endian order.
-std::string Ordered(const WalkState& walk, std::string_view field) {
-    return walk.bigEndian ? ReverseBytes(field) : std::string(field);
-}
+// A fixed-width structure field in little-endian order; held in place, as there are five
+// of them in every entry.
+class OrderedField {
+public:
+    OrderedField(const WalkState& walk, std::string_view field) : length_(field.size()) {
+        const std::string reversed = walk.bigEndian ? ReverseBytes(field) : std::string();
+        const std::string_view ordered = walk.bigEndian ? std::string_view(reversed) : field;
+        std::copy(ordered.begin(), ordered.end(), bytes_);
+    }
+    operator std::string_view() const { return {bytes_, length_}; }
 
-std::string ReadField(WalkState& walk, std::int64_t position, std::int64_t width) {
+private:
+    char bytes_[4];
+    std::size_t length_;
+};
+
+OrderedField Ordered(const WalkState& walk, std::string_view field) { return {walk, field}; }
+
+OrderedField ReadField(WalkState& walk, std::int64_t position, std::int64_t width) {
     return Ordered(walk, walk.file.Read(position, width));
 }
 
