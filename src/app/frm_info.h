@@ -1,7 +1,68 @@
-// The about dialog.
+// The about dialog: the program's version data and the active language file, with links.
 #pragma once
 
 #include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "app/flag_picture.h"
+#include "app/language_font.h"
+#include "app/version_resource.h"
+#include "styles/win_handles.h"
+
+class FrmInfo {
+public:
+    // Hands a link target to the shell; true when it opened.
+    using ShellOpen =
+        std::function<bool(HWND owner, const std::string& target, const std::string& folder)>;
+    // Shows a failure box with the error icon and an OK button.
+    using ErrorBox =
+        std::function<void(HWND owner, const std::string& text, const std::string& title)>;
+    ShellOpen shellOpen;
+    ErrorBox errorBox;
+
+    FrmInfo();
+    FrmInfo(const FrmInfo&) = delete;
+    FrmInfo& operator=(const FrmInfo&) = delete;
+
+    // Creates and loads the dialog, owned by `owner` and not yet shown; null on failure.
+    HWND Create(HWND owner);
+    HWND Window() const { return window_; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool OnCreate();
+    void OnCommand(WORD id, WORD code);
+    LRESULT OnColorStatic(HDC dc, HWND control);
+    bool OnSetCursor(HWND control);
+    void OnDrawItem(const DRAWITEMSTRUCT& item);
+    void OnClose();
+
+    void CreateControls();
+    void Load();
+    void SetTexts();
+    void AddTooltips();
+    void ShowFlag();
+    void FitLinkWidths();
+    void CenterOnScreen();
+    void OpenLink(int id);
+
+    HWND Control(int id) const;
+    bool IsLink(HWND control) const;
+
+    HWND window_ = nullptr;
+    HWND tooltips_ = nullptr;
+    ProgramVersion version_;
+    FontHandle designFont_;
+    FontHandle titleFont_;
+    FontHandle linkFont_;
+    FontSet languageFonts_;
+    Picture flag_;
+    bool builtInFlag_ = true;
+};
 
 // Shows the about dialog modally; returns when it has closed.
 void ShowInfoDialog(HWND owner);

@@ -15,6 +15,7 @@
 #include "app/open_dialog.h"
 #include "common/file_helpers.h"
 #include "app/settings_file.h"
+#include "app/window_text.h"
 #include "language/lang_table.h"
 #include "language/language_catalogue.h"
 #include "platform/win32/wide_text.h"
@@ -63,13 +64,6 @@ constexpr std::array kMenuCaptions = {
     MenuCaption{{3, 0, -1}, "Main|mnuHelpInfo", "&Info...", 0},
 };
 constexpr MenuPlace kLanguageMenuPlace{2, 2, -1};
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(),
-                                                        static_cast<int>(text.size()))));
-    return text;
-}
 
 // The menu that holds the item at `place`, and the item's position in it.
 bool FindMenuItem(HMENU bar, MenuPlace place, HMENU& menu, int& position) {

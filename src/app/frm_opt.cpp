@@ -2,6 +2,7 @@
 
 #include "app/app_ids.h"
 #include "app/design_font.h"
+#include "app/modal_loop.h"
 #include "app/settings_file.h"
 #include "language/lang_table.h"
 #include "platform/win32/wide_text.h"
@@ -10,8 +11,12 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"FotoskopSettings";
-constexpr int kOuterWidth = 400;
-constexpr int kOuterHeight = 85;
+// The inside of the dialog: the buttons 6 pixels above its lower edge only fit when this size
+// is the client area, not the outer size.
+constexpr int kClientWidth = 400;
+constexpr int kClientHeight = 85;
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
 struct ControlPlace {
     int left;
@@ -54,9 +59,11 @@ HWND FrmOpt::Create(HWND owner) {
     if (!GetClassInfoExW(instance, kClassName, &windowClass) && !RegisterClassExW(&windowClass))
         return nullptr;
     // Owned and without WS_EX_APPWINDOW: no button in the task bar.
-    CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, L"Einstellungen",
-                    WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, kOuterWidth, kOuterHeight, owner,
-                    nullptr, instance, this);
+    RECT outer{0, 0, kClientWidth, kClientHeight};
+    AdjustWindowRectEx(&outer, kStyle, FALSE, kExtendedStyle);
+    CreateWindowExW(kExtendedStyle, kClassName, L"Einstellungen", kStyle, 0, 0,
+                    outer.right - outer.left, outer.bottom - outer.top, owner, nullptr, instance,
+                    this);
     return window_;
 }
 
@@ -177,19 +184,5 @@ void ShowSettingsDialog(HWND owner) {
     const HWND window = dialog.Create(owner);
     if (window == nullptr) return;
     ShowWindow(window, SW_SHOW);
-    EnableWindow(owner, FALSE);
-    MSG message;
-    while (!dialog.Closed()) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            // The program is ending: leave the quit message for the main loop.
-            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
-            if (dialog.Window()) DestroyWindow(dialog.Window());
-            break;
-        }
-        if (dialog.Window() && IsDialogMessageW(dialog.Window(), &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    EnableWindow(owner, TRUE);
+    RunModal(owner, window);
 }

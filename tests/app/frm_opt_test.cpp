@@ -65,11 +65,18 @@ TEST_F(SettingsDialog, LoadsCentredWithGermanTextsAndTheSetting) {
                   "XP-Styles aktivieren (erfordert einen Neustart des Programms)");
         EXPECT_EQ(apptest::WindowText(GetDlgItem(window, IDC_OPT_CMDOK)), "Ok");
         EXPECT_EQ(apptest::WindowText(GetDlgItem(window, IDC_OPT_CMDCANCEL)), "Abbrechen");
+        // The buttons sit 6 pixels above the lower edge of the inside.
+        RECT client{};
+        GetClientRect(window, &client);
+        EXPECT_EQ(client.right, 400);
+        EXPECT_EQ(client.bottom, 85);
+        RECT button{};
+        GetWindowRect(GetDlgItem(window, IDC_OPT_CMDCANCEL), &button);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&button), 2);
+        EXPECT_EQ(button.bottom, client.bottom - 6);
         RECT outer{};
         GetWindowRect(window, &outer);
-        EXPECT_EQ(outer.right - outer.left, 400);
-        EXPECT_EQ(outer.bottom - outer.top, 85);
-        EXPECT_EQ(outer.left, GetSystemMetrics(SM_CXSCREEN) / 2 - 200);
+        EXPECT_EQ(outer.left, GetSystemMetrics(SM_CXSCREEN) / 2 - (outer.right - outer.left) / 2);
         SendMessageW(window, WM_CLOSE, 0, 0);
     }
 }

@@ -1,14 +1,17 @@
 // The windows in the active language: fonts, captions, the language menu and the choice.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/app_ids.h"
+#include "app/frm_info.h"
 #include "app/frm_main.h"
 #include "app/frm_opt.h"
 #include "app/settings_file.h"
 #include "language/lang_table.h"
+#include "language/language_file.h"
 #include "platform/profile.h"
 #include "platform/win32/wide_text.h"
 #include "window_test_support.h"
@@ -67,7 +70,8 @@ protected:
         std::vector<bool> marks;
         const HMENU menu = LanguageMenu();
         for (int i = 0; i < GetMenuItemCount(menu); ++i)
-            marks.push_back((GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0);
+            marks.push_back(
+                (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0);
         return marks;
     }
     void Choose(int item) {
@@ -85,12 +89,17 @@ TEST_F(LanguageWindows, FontsOfEveryWindowFollowTheLanguage) {
         ExpectedFont font;
     } cases[] = {
         {"built-in texts", "", {"Tahoma", 8, 0}},
-        {"face, size and set", "FontName=Arial\r\nFontSize=10\r\nCharset=161\r\n", {"Arial", 10, 161}},
-        {"decimal size, set with a remark", "FontSize=8.25\r\nCharset=238 Central European\r\n",
+        {"face, size and set",
+         "FontName=Arial\r\nFontSize=10\r\nCharset=161\r\n",
+         {"Arial", 10, 161}},
+        {"decimal size, set with a remark",
+         "FontSize=8.25\r\nCharset=238 Central European\r\n",
          {"Tahoma", 8, 238}},
         {"size with a unit", "FontSize=12pt\r\n", {"Tahoma", 12, 0}},
         {"three digits cut to two", "FontSize=100\r\n", {"Tahoma", 10, 0}},
-        {"empty values count as missing", "FontName=\r\nFontSize=\r\nCharset=\r\n", {"Tahoma", 8, 0}},
+        {"empty values count as missing",
+         "FontName=\r\nFontSize=\r\nCharset=\r\n",
+         {"Tahoma", 8, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,8 +119,9 @@ TEST_F(LanguageWindows, FontsOfEveryWindowFollowTheLanguage) {
         ASSERT_NE(dialog, nullptr);
         const HWND frame = GetDlgItem(dialog, IDC_OPT_FRAPROGSET);
         const HWND container = GetDlgItem(frame, IDC_OPT_PICPROGSET);
-        for (const HWND control : {GetDlgItem(dialog, IDC_OPT_CMDOK), GetDlgItem(dialog, IDC_OPT_CMDCANCEL),
-                                   frame, container, GetDlgItem(container, IDC_OPT_CHKSTYLEXP)})
+        for (const HWND control :
+             {GetDlgItem(dialog, IDC_OPT_CMDOK), GetDlgItem(dialog, IDC_OPT_CMDCANCEL), frame,
+              container, GetDlgItem(container, IDC_OPT_CHKSTYLEXP)})
             ExpectFont(control, c.font);
         // Controls with the same font share one font object.
         EXPECT_EQ(SendMessageW(GetDlgItem(dialog, IDC_OPT_CMDOK), WM_GETFONT, 0, 0),
@@ -123,7 +133,8 @@ TEST_F(LanguageWindows, FontsOfEveryWindowFollowTheLanguage) {
 }
 
 TEST_F(LanguageWindows, CaptionsComeFromTheLanguageFile) {
-    LoadLanguageFile(apptest::WriteLanguageFile("English.lng",
+    LoadLanguageFile(apptest::WriteLanguageFile(
+        "English.lng",
         "Main|mnuFile=&File\r\nMain|mnuFileOpen=&Open...\r\nMain|mnuFileExit=E&xit\r\n"
         "Main|mnuEdit=&Edit\r\nMain|mnuEditCopy=&Copy\r\nMain|mnuEditCopyAll=Copy &all\r\n"
         "Main|mnuEditSelectAll=&Select all\r\nMain|mnuExtras=&Tools\r\n"
@@ -138,10 +149,12 @@ TEST_F(LanguageWindows, CaptionsComeFromTheLanguageFile) {
         int item;
         const wchar_t* caption;
     } items[] = {
-        {0, -1, L"&File"},  {0, 0, L"&Open..."},      {0, 2, L"E&xit"},
-        {1, -1, L"&Edit"},  {1, 0, L"&Copy"},         {1, 1, L"Copy &all"},
-        {1, 3, L"&Select all"}, {2, -1, L"&Tools"},   {2, 0, L"&Settings..."},
-        {2, 2, L"Idiom / &Language"}, {3, -1, L"&Help"}, {3, 0, L"&About..."},
+        {0, -1, L"&File"},       {0, 0, L"&Open..."},
+        {0, 2, L"E&xit"},        {1, -1, L"&Edit"},
+        {1, 0, L"&Copy"},        {1, 1, L"Copy &all"},
+        {1, 3, L"&Select all"},  {2, -1, L"&Tools"},
+        {2, 0, L"&Settings..."}, {2, 2, L"Idiom / &Language"},
+        {3, -1, L"&Help"},       {3, 0, L"&About..."},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(testing::Message() << item.bar << "/" << item.item);
@@ -158,8 +171,9 @@ TEST_F(LanguageWindows, CaptionsComeFromTheLanguageFile) {
     const HWND frame = GetDlgItem(dialog, IDC_OPT_FRAPROGSET);
     EXPECT_EQ(apptest::WindowText(dialog), "Settings");
     EXPECT_EQ(apptest::WindowText(frame), "Program");
-    EXPECT_EQ(apptest::WindowText(GetDlgItem(GetDlgItem(frame, IDC_OPT_PICPROGSET), IDC_OPT_CHKSTYLEXP)),
-              "Styles");
+    EXPECT_EQ(
+        apptest::WindowText(GetDlgItem(GetDlgItem(frame, IDC_OPT_PICPROGSET), IDC_OPT_CHKSTYLEXP)),
+        "Styles");
     EXPECT_EQ(apptest::WindowText(GetDlgItem(dialog, IDC_OPT_CMDOK)), "OK");
     EXPECT_EQ(apptest::WindowText(GetDlgItem(dialog, IDC_OPT_CMDCANCEL)), "Cancel");
     DestroyWindow(dialog);
@@ -190,8 +204,9 @@ class LanguageItems : public LanguageWindows {
 protected:
     void SetUp() override {
         LanguageWindows::SetUp();
-        apptest::WriteLanguageFile("b.lng", "Language|Language=Bravo\r\nMain|mnuFile=&File\r\n"
-                                            "Main|cmdExit=Exit\r\nFontName=Arial\r\nFontSize=10\r\n");
+        apptest::WriteLanguageFile("b.lng",
+                                   "Language|Language=Bravo\r\nMain|mnuFile=&File\r\n"
+                                   "Main|cmdExit=Exit\r\nFontName=Arial\r\nFontSize=10\r\n");
         apptest::WriteLanguageFile("A.lng", "Main|mnuFile=&Fichier\r\n");
         apptest::WriteLanguageFile("c.LNG", "LANGUAGE|LANGUAGE= Charlie\r\n");
         apptest::WriteLanguageFile("notes.txt", "Language|Language=Notes\r\n");
@@ -257,7 +272,8 @@ TEST_F(LanguageItems, ChoiceChecksStoresAndAppliesAtOnce) {
         Choose(step.item);
         EXPECT_EQ(CheckMarks(), step.marks);
         EXPECT_EQ(AppSettings.Language, step.stored);
-        EXPECT_EQ(platform::ReadProfileValue(IniPath, "Settings", "Language", "none", 100), step.stored);
+        EXPECT_EQ(platform::ReadProfileValue(IniPath, "Settings", "Language", "none", 100),
+                  step.stored);
         EXPECT_EQ(MenuCaption(GetMenu(window), 0), step.fileMenu);
         EXPECT_EQ(apptest::WindowText(cmdExit), step.button);
         ExpectFont(cmdExit, step.font);
@@ -269,6 +285,39 @@ TEST_F(LanguageItems, ChoiceChecksStoresAndAppliesAtOnce) {
         }
         lastFont = reinterpret_cast<HFONT>(SendMessageW(cmdExit, WM_GETFONT, 0, 0));
     }
+}
+
+TEST_F(LanguageWindows, ShippedPolishShowsItsOwnLetters) {
+    const char* source = std::getenv("FOTOSKOP_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    apptest::WriteLanguageFile("placeholder.txt", "");
+    for (const char* name : {"English.lng", "English.gif", "Polski.lng", "Polski.gif"}) {
+        const std::string from = std::string(source) + "\\Language\\" + name;
+        ASSERT_TRUE(CopyFileW(platform::Utf8ToWide(from).c_str(),
+                              platform::Utf8ToWide(LanguageFolder() + name).c_str(), FALSE));
+    }
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_EQ(GetMenuItemCount(LanguageMenu()), 3);
+    EXPECT_EQ(MenuText(LanguageMenu(), 1), L"English");
+    EXPECT_EQ(MenuText(LanguageMenu(), 2), L"Polski");
+    Choose(2);
+    EXPECT_EQ(MenuCaption(GetMenu(window), 2), L"&Narz\u0119dzia");
+    EXPECT_EQ(MenuCaption(GetSubMenu(GetMenu(window), 2), 2), L"J\u0119zyk / &Language");
+    const HWND cmdExit = GetDlgItem(window, IDC_MAIN_CMDEXIT);
+    EXPECT_EQ(apptest::WindowText(cmdExit), "Zako\u0144cz");
+    ExpectFont(cmdExit, {"Tahoma", 8, 238});
+
+    FrmInfo about;
+    const HWND dialog = about.Create(window);
+    ASSERT_NE(dialog, nullptr);
+    const HWND panel = GetDlgItem(GetDlgItem(dialog, IDC_INFO_FRALANGUAGE), IDC_INFO_PICPROGSET);
+    EXPECT_EQ(apptest::WindowText(GetDlgItem(panel, IDC_INFO_LBLLANGAUTHORNAME)),
+              "Zofia \u0141\u0119kawska");
+    RECT flag{};
+    GetClientRect(GetDlgItem(panel, IDC_INFO_PICFLAG), &flag);
+    EXPECT_EQ(flag.right, 17);
+    EXPECT_EQ(flag.bottom, 11);
+    DestroyWindow(dialog);
 }
 
 }  // namespace

@@ -38,6 +38,71 @@ LOGFONTW FontOf(HWND control) {
     return font;
 }
 
+std::string SolidGif(int width, int height, COLORREF color) {
+    auto word = [](int value) { return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; };
+    std::string gif = "GIF89a" + word(width) + word(height) + std::string("\x80\0\0", 3);
+    gif += {static_cast<char>(GetRValue(color)), static_cast<char>(GetGValue(color)),
+            static_cast<char>(GetBValue(color)), 0, 0, 0};
+    gif += "," + word(0) + word(0) + word(width) + word(height) + std::string(1, '\0');
+    // Codes of three bits; a clear code before every second pixel keeps them at three.
+    std::string data;
+    unsigned bits = 0;
+    int count = 0;
+    auto put = [&](unsigned code) {
+        bits |= code << count;
+        count += 3;
+        while (count >= 8) {
+            data += static_cast<char>(bits & 0xFF);
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    for (int i = 0; i < width * height; ++i) {
+        if (i % 2 == 0) put(4);
+        put(0);
+    }
+    put(5);
+    if (count > 0) data += static_cast<char>(bits & 0xFF);
+    gif += '\x02';
+    for (std::size_t at = 0; at < data.size(); at += 255) {
+        const std::string block = data.substr(at, 255);
+        gif += static_cast<char>(block.size()) + block;
+    }
+    return gif + std::string(1, '\0') + ";";
+}
+
+std::vector<COLORREF> DrawnPixels(SIZE size, COLORREF background,
+                                  const std::function<void(HDC)>& draw) {
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    const RECT rect{0, 0, size.cx, size.cy};
+    const HBRUSH brush = CreateSolidBrush(background);
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+    draw(dc);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x) pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return pixels;
+}
+
+void DrawOwnerDrawn(HWND control, SIZE size, HDC dc) {
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_STATIC;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(control));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = control;
+    item.hDC = dc;
+    item.rcItem = {0, 0, size.cx, size.cy};
+    SendMessageW(GetParent(control), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
+
 std::optional<std::string> ClipboardText() {
     if (!OpenClipboard(nullptr)) return std::nullopt;
     std::optional<std::string> text;

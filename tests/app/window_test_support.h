@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,16 @@ void ResetLanguage();
 
 // The font a control draws with; all zero when it has none.
 LOGFONTW FontOf(HWND control);
+
+// A GIF picture of one colour.
+std::string SolidGif(int width, int height, COLORREF color);
+
+// The pixels `draw` paints on a bitmap of `size` filled with `background`, row by row.
+std::vector<COLORREF> DrawnPixels(SIZE size, COLORREF background,
+                                  const std::function<void(HDC)>& draw);
+
+// Asks the parent of the owner-drawn `control` to draw it at `size` into `dc`.
+void DrawOwnerDrawn(HWND control, SIZE size, HDC dc);
 
 // The text on the clipboard; nothing when it holds no text.
 std::optional<std::string> ClipboardText();
