@@ -12,6 +12,8 @@
 #include "app/link_target.h"
 #include "app/modal_loop.h"
 #include "app/window_text.h"
+#include "app/window_placement.h"
+#include "app/window_thunk.h"
 #include "common/app_paths.h"
 #include "common/file_helpers.h"
 #include "language/lang_table.h"
@@ -197,7 +199,7 @@ FrmInfo::FrmInfo() : shellOpen(OpenWithShell), errorBox(ShowErrorBox) {}
 HWND FrmInfo::Create(HWND owner) {
     const HINSTANCE instance =
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
-    if (!RegisterWindowClass(instance, kClassName, WindowProc) ||
+    if (!RegisterWindowClass(instance, kClassName, WindowThunk<FrmInfo>) ||
         !RegisterWindowClass(instance, kPanelClassName, PanelProc))
         return nullptr;
     RECT outer{0, 0, kClientWidth, kClientHeight};
@@ -206,18 +208,6 @@ HWND FrmInfo::Create(HWND owner) {
     CreateWindowExW(kExtendedStyle, kClassName, L"", kStyle, 0, 0, outer.right - outer.left,
                     outer.bottom - outer.top, owner, nullptr, instance, this);
     return window_;
-}
-
-LRESULT CALLBACK FrmInfo::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<FrmInfo*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<FrmInfo*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT FrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -236,14 +226,8 @@ LRESULT FrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     case WM_CLOSE:
-        OnClose();
+        CloseModal(window_);
         return 0;
-    case WM_NCDESTROY: {
-        const HWND window = window_;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -293,7 +277,7 @@ void FrmInfo::CreateControls() {
 void FrmInfo::Load() {
     version_ = ReadProgramVersion();
     ApplyLanguageFont(window_, languageFonts_);
-    CenterOnScreen();
+    CenterOnScreen(window_);
     SetTexts();
     AddTooltips();
     ShowFlag();
@@ -372,16 +356,6 @@ void FrmInfo::FitLinkWidths() {
     }
 }
 
-void FrmInfo::CenterOnScreen() {
-    RECT outer{};
-    if (!GetWindowRect(window_, &outer)) return;
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    SetWindowPos(window_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2,
-                 GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 HWND FrmInfo::Control(int id) const {
     if (const HWND control = GetDlgItem(window_, id)) return control;
     const HWND frame = GetDlgItem(window_, IDC_INFO_FRALANGUAGE);
@@ -400,7 +374,7 @@ void FrmInfo::OnCommand(WORD id, WORD code) {
     case IDC_INFO_CMDOK:
     case IDOK:
     case IDCANCEL:
-        OnClose();
+        CloseModal(window_);
         return;
     }
     if (code == STN_CLICKED) OpenLink(id);
@@ -444,17 +418,4 @@ void FrmInfo::OpenLink(int id) {
              GetLangText(box.titleKey, box.titleDefault));
 }
 
-void FrmInfo::OnClose() {
-    // The owner comes back before the dialog goes, so that it gets the activation.
-    const HWND owner = GetWindow(window_, GW_OWNER);
-    if (owner) EnableWindow(owner, TRUE);
-    DestroyWindow(window_);
-}
-
-void ShowInfoDialog(HWND owner) {
-    FrmInfo dialog;
-    const HWND window = dialog.Create(owner);
-    if (window == nullptr) return;
-    ShowWindow(window, SW_SHOW);
-    RunModal(owner, window);
-}
+void ShowInfoDialog(HWND owner) { ShowModal<FrmInfo>(owner); }

@@ -31,7 +31,8 @@ public:
     HWND Window() const { return window_; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <typename Window>
+    friend LRESULT CALLBACK WindowThunk(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     bool OnCreate();
@@ -39,7 +40,6 @@ private:
     LRESULT OnColorStatic(HDC dc, HWND control);
     bool OnSetCursor(HWND control);
     void OnDrawItem(const DRAWITEMSTRUCT& item);
-    void OnClose();
 
     void CreateControls();
     void Load();
@@ -47,7 +47,6 @@ private:
     void AddTooltips();
     void ShowFlag();
     void FitLinkWidths();
-    void CenterOnScreen();
     void OpenLink(int id);
 
     HWND Control(int id) const;

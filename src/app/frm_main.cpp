@@ -16,6 +16,8 @@
 #include "common/file_helpers.h"
 #include "app/settings_file.h"
 #include "app/window_text.h"
+#include "app/window_placement.h"
+#include "app/window_thunk.h"
 #include "language/lang_table.h"
 #include "language/language_catalogue.h"
 #include "platform/win32/wide_text.h"
@@ -131,7 +133,7 @@ HWND FrmMain::Create(HINSTANCE instance) {
     instance_ = instance;
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = WindowThunk<FrmMain>;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_FOTOSKOP));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -153,17 +155,6 @@ bool FrmMain::PreTranslate(MSG& message) {
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 
-LRESULT CALLBACK FrmMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<FrmMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<FrmMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
@@ -182,10 +173,6 @@ LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
         OnDestroy();
         return 0;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        window_ = nullptr;
-        break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -233,7 +220,7 @@ void FrmMain::CreateControls() {
 void FrmMain::Load() {
     FillLanguageMenu();
     ApplyLanguage();
-    CenterOnScreen();
+    CenterOnScreen(window_);
 }
 
 void FrmMain::FillLanguageMenu() {
@@ -278,16 +265,6 @@ void FrmMain::ApplyLanguage() {
     SetMenuCaption(bar, kLanguageMenuPlace, platform::Utf8ToWide(language + "&Language"));
     DrawMenuBar(window_);
     SetWindowTextW(cmdExit_, platform::Utf8ToWide(GetLangText("Main|cmdExit", "Beenden")).c_str());
-}
-
-void FrmMain::CenterOnScreen() {
-    RECT outer{};
-    if (!GetWindowRect(window_, &outer)) return;
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    SetWindowPos(window_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2,
-                 GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FrmMain::OnSize(int width, int height) {

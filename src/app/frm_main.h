@@ -34,7 +34,8 @@ public:
     void ShowPictureInfo(const std::string& path);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <typename Window>
+    friend LRESULT CALLBACK WindowThunk(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK ReportBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -50,7 +51,6 @@ private:
     void FillLanguageMenu();
     void ChooseLanguage(std::size_t index);
     void ApplyLanguage();
-    void CenterOnScreen();
 
     void Open();
     void CopySelection();

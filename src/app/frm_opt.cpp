@@ -4,6 +4,8 @@
 #include "app/design_font.h"
 #include "app/modal_loop.h"
 #include "app/settings_file.h"
+#include "app/window_placement.h"
+#include "app/window_thunk.h"
 #include "language/lang_table.h"
 #include "platform/win32/wide_text.h"
 #include "styles/style_manifest.h"
@@ -51,7 +53,7 @@ HWND FrmOpt::Create(HWND owner) {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = WindowThunk<FrmOpt>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -67,17 +69,6 @@ HWND FrmOpt::Create(HWND owner) {
     return window_;
 }
 
-LRESULT CALLBACK FrmOpt::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<FrmOpt*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<FrmOpt*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT FrmOpt::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
@@ -86,11 +77,9 @@ LRESULT FrmOpt::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCommand(LOWORD(wParam));
         return 0;
     case WM_CLOSE:
-        OnClose();
+        CloseModal(window_);
         return 0;
     case WM_NCDESTROY:
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        window_ = nullptr;
         closed_ = true;
         break;
     }
@@ -124,7 +113,7 @@ void FrmOpt::CreateControls() {
 }
 
 void FrmOpt::Load() {
-    CenterOnScreen();
+    CenterOnScreen(window_);
     ApplyLanguage();
     SendMessageW(chkStyleXP_, BM_SETCHECK, AppSettings.UseStyleXP ? BST_CHECKED : BST_UNCHECKED, 0);
 }
@@ -139,23 +128,13 @@ void FrmOpt::ApplyLanguage() {
     SetCaption(cmdCancel_, "Public|cmdCancel", "Abbrechen");
 }
 
-void FrmOpt::CenterOnScreen() {
-    RECT outer{};
-    if (!GetWindowRect(window_, &outer)) return;
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    SetWindowPos(window_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2,
-                 GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void FrmOpt::OnCommand(WORD id) {
     switch (id) {
     case IDC_OPT_CMDOK:
         OnOk();
         break;
     case IDC_OPT_CMDCANCEL:
-        OnClose();
+        CloseModal(window_);
         break;
     }
 }
@@ -169,20 +148,7 @@ void FrmOpt::OnOk() {
         SetFileAttributesW(manifest.c_str(), FILE_ATTRIBUTE_NORMAL);
         DeleteFileW(manifest.c_str());
     }
-    OnClose();
+    CloseModal(window_);
 }
 
-void FrmOpt::OnClose() {
-    // The owner comes back before the dialog goes, so that it gets the activation.
-    const HWND owner = GetWindow(window_, GW_OWNER);
-    if (owner) EnableWindow(owner, TRUE);
-    DestroyWindow(window_);
-}
-
-void ShowSettingsDialog(HWND owner) {
-    FrmOpt dialog;
-    const HWND window = dialog.Create(owner);
-    if (window == nullptr) return;
-    ShowWindow(window, SW_SHOW);
-    RunModal(owner, window);
-}
+void ShowSettingsDialog(HWND owner) { ShowModal<FrmOpt>(owner); }

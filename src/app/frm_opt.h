@@ -19,18 +19,17 @@ public:
     bool Closed() const { return closed_; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <typename Window>
+    friend LRESULT CALLBACK WindowThunk(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     bool OnCreate();
     void OnCommand(WORD id);
     void OnOk();
-    void OnClose();
 
     void CreateControls();
     void Load();
     void ApplyLanguage();
-    void CenterOnScreen();
 
     HWND window_ = nullptr;
     HWND fraProgSet_ = nullptr;

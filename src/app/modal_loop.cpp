@@ -17,3 +17,9 @@ void RunModal(HWND owner, HWND dialog) {
     }
     EnableWindow(owner, TRUE);
 }
+
+void CloseModal(HWND dialog) {
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    if (owner) EnableWindow(owner, TRUE);
+    DestroyWindow(dialog);
+}
