@@ -81,6 +81,20 @@ TEST_F(CliTest, ReportsEndLinesWithLfOrCrLfAndAreSeparatedByOneEmptyLine) {
     EXPECT_EQ(crlf.out.size(), lf.out.size() + 15);
 }
 
+TEST_F(CliTest, BatchReportsComeInTheOrderGivenWhateverThreadMadeThem) {
+    std::vector<std::string> files;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        const std::string& file = i % 3 == 0 ? notJpeg_ : sample_;
+        files.push_back(file);
+        if (i > 0) expected += "\n";
+        expected += RunTool({file}).out;
+    }
+    const CliRun batch = RunTool(files);
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_TRUE(batch.out == expected);
+}
+
 TEST_F(CliTest, RelativeFileIsShownWithTheCurrentFolder) {
     fixture::WriteFile("relative.txt", "x");
     const CliRun run = RunTool({"relative.txt"});
