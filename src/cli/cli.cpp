@@ -74,9 +74,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
     return options;
 }
 
-// The report's CR LF line ends as the output wants them.
-std::string WithLineEnds(const std::string& report, bool crlf) {
-    if (crlf) return report;
+// The report with LF where it has CR LF.
+std::string WithLfLineEnds(const std::string& report) {
     std::string text;
     text.reserve(report.size());
     std::size_t start = 0;
@@ -91,15 +90,18 @@ std::string WithLineEnds(const std::string& report, bool crlf) {
 
 // Files are reported in blocks; within a block several threads make the reports, and they
 // are written in the order given.
-constexpr std::size_t kBatchBlock = 256;
+constexpr std::size_t kBatchBlock = 1024;
 constexpr std::size_t kFilesPerThread = 16;
 
-void MakeReports(std::span<const std::string> files, std::vector<ReportResult>& reports) {
+// The reports of `files`, their line ends already as the output wants them.
+void MakeReports(std::span<const std::string> files, bool crlf,
+                 std::vector<ReportResult>& reports) {
     reports.assign(files.size(), ReportResult{});
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < files.size(); i = next++) {
             reports[i] = RunReport(files[i]);
+            if (!crlf) reports[i].text = WithLfLineEnds(reports[i].text);
         }
     };
     const std::size_t threads = std::min<std::size_t>(
@@ -145,10 +147,10 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
     std::vector<ReportResult> reports;
     for (std::size_t first = 0; first < files.size(); first += kBatchBlock) {
         const std::size_t count = std::min(kBatchBlock, files.size() - first);
-        MakeReports(std::span(files).subspan(first, count), reports);
+        MakeReports(std::span(files).subspan(first, count), options->crlf, reports);
         for (std::size_t i = 0; i < count; ++i) {
             if (first + i > 0) out.Write(separator);
-            out.Write(WithLineEnds(reports[i].text, options->crlf));
+            out.Write(reports[i].text);
             if (reports[i].ending != ReportEnding::Complete) status = 1;
         }
     }
