@@ -144,10 +144,6 @@ constexpr FailureBox kMailFailure{
     "Info|msgNoStdMailText", "Ihr Standard-Mailprogramm konnte nicht ge\u00F6ffnet werden!",
     "Info|msgNoStdMailTitle", "Keinen Standard-Mailprogramm gefunden"};
 
-void SetText(HWND control, const std::string& text) {
-    SetWindowTextW(control, platform::Utf8ToWide(text).c_str());
-}
-
 // The place of a control in its parent's pixels.
 RECT ChildRect(HWND control) {
     RECT rect{};
@@ -281,24 +277,24 @@ void FrmInfo::Load() {
     SetTexts();
     AddTooltips();
     ShowFlag();
-    SetText(Control(IDC_INFO_CMDOK), GetLangText("Public|cmdOk", "Ok"));
+    SetWindowTextUtf8(Control(IDC_INFO_CMDOK), GetLangText("Public|cmdOk", "Ok"));
     FitLinkWidths();
 }
 
 void FrmInfo::SetTexts() {
-    SetText(window_, GetLangText("Info|TitleAbout", "Info \u00FCber") + " " + version_.ProductName);
-    SetText(Control(IDC_INFO_LBLTITLE), version_.ProductName);
-    SetText(Control(IDC_INFO_LBLDESCR), GetLangText("Info|Description", version_.FileDescription));
-    SetText(Control(IDC_INFO_LBLVERSION),
+    SetWindowTextUtf8(window_, GetLangText("Info|TitleAbout", "Info \u00FCber") + " " + version_.ProductName);
+    SetWindowTextUtf8(Control(IDC_INFO_LBLTITLE), version_.ProductName);
+    SetWindowTextUtf8(Control(IDC_INFO_LBLDESCR), GetLangText("Info|Description", version_.FileDescription));
+    SetWindowTextUtf8(Control(IDC_INFO_LBLVERSION),
             GetLangTextWith("Info|lblVersion", "Version $s1$", {VersionText(version_)}));
-    SetText(Control(IDC_INFO_LBLCOPYRIGHT), version_.LegalCopyright);
+    SetWindowTextUtf8(Control(IDC_INFO_LBLCOPYRIGHT), version_.LegalCopyright);
     for (const LookedUpText& text : kPlainTexts)
-        SetText(Control(text.id), GetLangText(text.key, text.defaultText));
+        SetWindowTextUtf8(Control(text.id), GetLangText(text.key, text.defaultText));
     // Without addresses of its own, the language box shows and opens the maker's.
-    SetText(Control(IDC_INFO_LBLLANGWEBSITE),
+    SetWindowTextUtf8(Control(IDC_INFO_LBLLANGWEBSITE),
             GetLangText("Language|AuthorWWW",
                         platform::WideToUtf8(WindowText(Control(IDC_INFO_LBLWEBSITE)))));
-    SetText(Control(IDC_INFO_LBLLANGMAIL),
+    SetWindowTextUtf8(Control(IDC_INFO_LBLLANGMAIL),
             GetLangText("Language|AuthorEMail",
                         platform::WideToUtf8(WindowText(Control(IDC_INFO_LBLMAIL)))));
 }

@@ -264,7 +264,7 @@ void FrmMain::ApplyLanguage() {
     if (!language.empty()) language += " / ";
     SetMenuCaption(bar, kLanguageMenuPlace, platform::Utf8ToWide(language + "&Language"));
     DrawMenuBar(window_);
-    SetWindowTextW(cmdExit_, platform::Utf8ToWide(GetLangText("Main|cmdExit", "Beenden")).c_str());
+    SetWindowTextUtf8(cmdExit_, GetLangText("Main|cmdExit", "Beenden"));
 }
 
 void FrmMain::OnSize(int width, int height) {
@@ -328,7 +328,7 @@ void FrmMain::OnDestroy() {
 void FrmMain::ShowPictureInfo(const std::string& path) {
     const HCURSOR normal = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     const ReportResult report = RunReport(path);
-    SetWindowTextW(txtOut_, platform::Utf8ToWide(report.text).c_str());
+    SetWindowTextUtf8(txtOut_, report.text);
     SetCursor(normal);
 }
 

@@ -5,6 +5,7 @@
 #include "app/modal_loop.h"
 #include "app/settings_file.h"
 #include "app/window_placement.h"
+#include "app/window_text.h"
 #include "app/window_thunk.h"
 #include "language/lang_table.h"
 #include "platform/win32/wide_text.h"
@@ -44,7 +45,7 @@ HWND CreateControl(HWND parent, const wchar_t* className, DWORD style, DWORD ext
 }
 
 void SetCaption(HWND control, const char* key, const char* defaultText) {
-    SetWindowTextW(control, platform::Utf8ToWide(GetLangText(key, defaultText)).c_str());
+    SetWindowTextUtf8(control, GetLangText(key, defaultText));
 }
 
 }  // namespace

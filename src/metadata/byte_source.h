@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 // Thrown by every read or decoder that cannot give its result. The report run catches it
 // and ends the report with the not-readable line.
@@ -21,17 +20,3 @@ public:
 inline bool RangeInside(std::int64_t offset, std::int64_t length, std::int64_t total) {
     return offset >= 0 && length >= 0 && length <= total && offset <= total - length;
 }
-
-// A byte source over bytes held in memory.
-class MemoryByteSource : public ByteSource {
-public:
-    explicit MemoryByteSource(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::int64_t Size() const override { return static_cast<std::int64_t>(bytes_.size()); }
-    std::string Read(std::int64_t offset, std::int64_t length) override {
-        if (!RangeInside(offset, length, Size())) throw ReadFailure{};
-        return bytes_.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
-    }
-
-private:
-    std::string bytes_;
-};

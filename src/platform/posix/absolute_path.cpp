@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,22 +25,19 @@ std::optional<std::string> CurrentFolder() {
 }  // namespace
 
 std::vector<std::string> AbsolutePaths(const std::vector<std::string>& paths) {
+    const auto isAbsolute = [](const std::string& path) { return path.starts_with('/'); };
+    if (std::all_of(paths.begin(), paths.end(), isAbsolute)) return paths;
+    const std::optional<std::string> folder = CurrentFolder();
     std::vector<std::string> absolute;
     absolute.reserve(paths.size());
-    std::optional<std::optional<std::string>> folder;  // asked for once, when first needed
     for (const std::string& path : paths) {
-        if (!path.empty() && path.front() == '/') {
-            absolute.push_back(path);
-            continue;
-        }
-        if (!folder) folder = CurrentFolder();
-        if (!*folder) {
+        if (isAbsolute(path) || !folder) {
             absolute.push_back(path);
             continue;
         }
         std::string_view rest = path;
         while (rest.substr(0, 2) == "./") rest.remove_prefix(2);
-        absolute.push_back(**folder + std::string(rest));
+        absolute.push_back(*folder + std::string(rest));
     }
     return absolute;
 }
