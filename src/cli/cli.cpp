@@ -11,6 +11,7 @@
 #include "common/number_format.h"
 #include "common/version.h"
 #include "language/lang_table.h"
+#include "metadata/picture_info.h"
 #include "platform/paths.h"
 #include "report/report_run.h"
 
@@ -106,7 +107,7 @@ void MakeReports(std::span<const std::string> files, bool crlf,
     };
     const std::size_t threads = std::min<std::size_t>(
         {std::max(1u, std::thread::hardware_concurrency()), 8, files.size() / kFilesPerThread});
-    if (threads <= 1) {
+    if (threads <= 1 || !kPictureInfoPerThread) {
         work();
         return;
     }

@@ -48,13 +48,16 @@ struct PictureInfo {
     bool operator==(const PictureInfo&) const = default;
 };
 
-// One record per thread: the command-line tool reports the files of a batch on several.
 #ifdef _WIN32
-// MinGW gives an inline thread-local variable an initialiser in every unit, and they clash.
-extern thread_local PictureInfo PicInfo;
+// The one record of the program. Windows builds report a batch on one thread: thread-local
+// records ended their threads with an occasional crash under Wine.
+extern PictureInfo PicInfo;
+inline constexpr bool kPictureInfoPerThread = false;
 #else
-// Defined here: the sanitizers misread the access wrapper of an external one.
+// One record per thread: the command-line tool reports the files of a batch on several.
+// Defined here: the sanitizers misread the access wrapper of an external thread-local one.
 inline thread_local PictureInfo PicInfo;
+inline constexpr bool kPictureInfoPerThread = true;
 #endif
 
 // Every text empty, every number 0, ByteOrder two spaces.
