@@ -375,16 +375,21 @@ const GpsCase kGpsCases[] = {
     {"altitude too short", {{6, U32(12)}}, {}, "", {}, "", {}, ""},
 };
 
+void ExpectNear(std::optional<double> actual, std::optional<double> expected) {
+    ASSERT_EQ(actual.has_value(), expected.has_value());
+    if (expected) {
+        EXPECT_NEAR(*actual, *expected, 1e-12);
+    }
+}
+
 TEST_F(InterpretTagTest, GpsPositionFromItsEntriesInAnyOrder) {
     for (const GpsCase& c : kGpsCases) {
         SCOPED_TRACE(c.name);
         ClearPictureInfo();
         for (const auto& [tag, value] : c.entries) InterpretTag(kGps, tag, value);
-        ASSERT_EQ(PicInfo.GpsLatitude.has_value(), c.latitude.has_value());
-        if (c.latitude) EXPECT_NEAR(*PicInfo.GpsLatitude, *c.latitude, 1e-12);
+        ExpectNear(PicInfo.GpsLatitude, c.latitude);
         EXPECT_EQ(PicInfo.GpsLatitudeText, c.latitudeText);
-        ASSERT_EQ(PicInfo.GpsLongitude.has_value(), c.longitude.has_value());
-        if (c.longitude) EXPECT_NEAR(*PicInfo.GpsLongitude, *c.longitude, 1e-12);
+        ExpectNear(PicInfo.GpsLongitude, c.longitude);
         EXPECT_EQ(PicInfo.GpsLongitudeText, c.longitudeText);
         EXPECT_EQ(PicInfo.GpsAltitude, c.altitude);
         EXPECT_EQ(PicInfo.GpsAltitudeText, c.altitudeText);
