@@ -122,12 +122,23 @@ std::optional<std::int32_t> PixelRule(std::string_view value) {
 
 std::string FlashRule(std::string_view value) { return FlashDescription(Code(value)); }
 
-// The code and its name in the list.
+// The later lines take a code of one SHORT, or of a LONG or BYTE as some programs write it.
+std::optional<std::int32_t> NumberCode(std::string_view value) {
+    const std::optional<std::uint32_t> number = SingleUnsignedValue(value);
+    if (!number || *number > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*number);
+}
+
+std::int32_t NumberCodeOrZero(std::string_view value) { return NumberCode(value).value_or(0); }
+
+// The code and its name in the list; a value that holds no code is named as unknown.
 template <auto CodeField, auto TextField, const ValueList& List>
 void StoreListed(std::string_view value) {
-    const std::int32_t code = Code(value);
+    const std::optional<std::int32_t> code = NumberCode(value);
     PicInfo.*CodeField = code;
-    PicInfo.*TextField = ListedText(List, code);
+    PicInfo.*TextField = ListedText(List, code.value_or(-1));
 }
 
 // One decimal, without a trailing zero decimal, with "+" before a positive correction.
@@ -229,7 +240,7 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0xA003, Store<&P::PixelHeight, PixelRule>},
     {kExifDirectory, 0x9204, StoreExposureBias},
     {kExifDirectory, 0xA403, StoreListed<&P::WhiteBalance, &P::WhiteBalanceText, kWhiteBalances>},
-    {kExifDirectory, 0xA405, Store<&P::FocalLength35mm, Code>},
+    {kExifDirectory, 0xA405, Store<&P::FocalLength35mm, NumberCodeOrZero>},
     {kExifDirectory, 0xA434, StoreLens<&P::ExifLensModel>},
 
     {kMakerNoteDirectory, 0x0006, Store<&P::ImageType, CleanText>},

@@ -196,7 +196,11 @@ TEST_F(InterpretTagTest, ListedTextsGiveTheGermanDefaults) {
         {0, 0x0112, U16(8), &P::OrientationText, "Um 270° im Uhrzeigersinn gedreht"},
         {0, 0x0112, U16(0), &P::OrientationText, "(unbekannt)"},
         {0, 0x0112, U16(9), &P::OrientationText, "(unbekannt)"},
-        {0, 0x0112, U32(6), &P::OrientationText, "(unbekannt)"},
+        // A LONG or a BYTE as some programs write them; other lengths hold no code.
+        {0, 0x0112, U32(6), &P::OrientationText, "Um 90° im Uhrzeigersinn gedreht"},
+        {0, 0x0112, "\x03", &P::OrientationText, "Um 180° gedreht"},
+        {0, 0x0112, "\x06\x00\x00"s, &P::OrientationText, "(unbekannt)"},
+        {0, 0x0112, U32(0xFFFFFFFF), &P::OrientationText, "(unbekannt)"},
         {99, 0xA403, U16(0), &P::WhiteBalanceText, "Automatisch"},
         {99, 0xA403, U16(1), &P::WhiteBalanceText, "Manuell"},
         {99, 0xA403, U16(2), &P::WhiteBalanceText, "(unbekannt)"},
@@ -206,7 +210,8 @@ TEST_F(InterpretTagTest, ListedTextsGiveTheGermanDefaults) {
         {0, 0x0112, U16(6), &P::Orientation, 6},
         {0, 0x0112, U16(0), &P::Orientation, 0},
         {99, 0xA403, U16(1), &P::WhiteBalance, 1},
-        {99, 0xA403, "", &P::WhiteBalance, 0},
+        {99, 0xA403, "", &P::WhiteBalance, std::nullopt},
+        {0, 0x0112, U32(0x80000001), &P::Orientation, std::nullopt},
     });
 }
 
@@ -258,7 +263,10 @@ TEST_F(InterpretTagTest, SettingsPhotographersLookFor) {
     });
     ExpectAll<std::int32_t>({
         {99, 0xA405, U16(28), &P::FocalLength35mm, 28},
-        {99, 0xA405, U32(28), &P::FocalLength35mm, 0},
+        {99, 0xA405, U32(28), &P::FocalLength35mm, 28},
+        {99, 0xA405, U16(28) + U16(0), &P::FocalLength35mm, 28},
+        {99, 0xA405, "\x1C\x00\x00"s, &P::FocalLength35mm, 0},
+        {99, 0xA405, U32(0x80000000), &P::FocalLength35mm, 0},
     });
 
     SetReportNumberSeparators({".", ","});
