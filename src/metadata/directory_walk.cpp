@@ -22,7 +22,13 @@ constexpr int kGpsPointerTag = 0x8825;
 constexpr std::int64_t kEntrySize = 12;
 
 // How the walk came to a directory.
-enum class Reached { AsFirst, ThroughChain, ThroughExifPointer, ThroughMakerNote, ThroughGpsPointer };
+enum class Reached {
+    AsFirst,
+    ThroughChain,
+    ThroughExifPointer,
+    ThroughMakerNote,
+    ThroughGpsPointer,
+};
 
 struct Directory {
     std::int64_t position;

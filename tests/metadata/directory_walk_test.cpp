@@ -590,8 +590,8 @@ TEST_F(DirectoryWalkTest, TheThumbnailIsPlacedOnlyWhollyInsideTheFile) {
         bool placed;
     } cases[] = {
         {"as it comes", {}, true},
-        {"offset and length as SHORTs", {{kThumbnailLength, Short(static_cast<std::uint16_t>(size))}},
-         true},
+        {"a length as a SHORT",
+         {{kThumbnailLength, Short(static_cast<std::uint16_t>(size))}}, true},
         {"one byte longer than the file", {{kThumbnailLength, Long(size + 1)}}, false},
         {"a huge length", {{kThumbnailLength, Long(0xFFFFFFFF)}}, false},
         {"an offset behind the file", {{kThumbnailOffset, Long(0x7FFFFFF0)}}, false},
