@@ -101,8 +101,11 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     const std::int64_t length = std::int64_t{count} * TypeSize(type);
     if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
 
-    if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
-    if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
+    // The GPS directory is read for its own entries: pointers in it lead nowhere.
+    if (kind != kGpsDirectory) {
+        if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
+        if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
+    }
     if (tag == kGpsPointerTag && kind == kFirstDirectory) {
         RecordTarget(walk.gpsTarget, walk.header + offset);
     }

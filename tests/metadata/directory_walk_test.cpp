@@ -494,6 +494,15 @@ const GpsCase kGpsCases[] = {
          b.PointAt(exif, kExifPointer, gps);
      },
      "", false},
+    {"Exif and maker-note pointers in the GPS directory are not followed",
+     [](ExifBuilder& b, auto, auto, auto gps) {
+         b.PointAt(b.First(), kGpsPointer, gps);
+         b.Add(gps, kExifPointer, Raw(kLong, 1, "\x10\x00\x00\x10"s));
+         const auto other = b.NewDirectory();
+         b.Add(other, kImageType, Ascii("other"));
+         b.PointAt(gps, kMakerNote, other);
+     },
+     "48,139833° N", true},
     {"GPS pointers elsewhere are not followed",
      [](ExifBuilder& b, auto exif, auto makerNote, auto gps) {
          b.PointAt(exif, kGpsPointer, gps);
