@@ -14,8 +14,8 @@ std::optional<Chunk> ParseChunk(std::string_view header, const ChunkFormat& form
                                 std::int64_t position, std::int64_t end) {
     const std::string_view type = header.substr(format.typeFirst ? 0 : 4, 4);
     const std::string_view lengthField = header.substr(format.typeFirst ? 4 : 0, 4);
-    const std::uint64_t length = format.bigEndianLength ? BigEndianNumber(lengthField)
-                                                        : LittleEndianNumber(lengthField);
+    const std::uint64_t length =
+        format.bigEndianLength ? BigEndianNumber(lengthField) : LittleEndianNumber(lengthField);
     if (length > format.maxLength) return std::nullopt;
 
     const std::int64_t data = position + kHeaderLength;

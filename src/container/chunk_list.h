@@ -11,10 +11,10 @@
 #include "metadata/byte_source.h"
 
 struct ChunkFormat {
-    bool typeFirst;             // RIFF: type, then length; PNG: length, then type
-    bool bigEndianLength;       // PNG lengths are big-endian, RIFF ones little-endian
-    std::int64_t trailerLength; // bytes behind the data: PNG's checksum
-    bool padToEven;             // RIFF pads data of odd length with one byte
+    bool typeFirst;              // RIFF: type, then length; PNG: length, then type
+    bool bigEndianLength;        // PNG lengths are big-endian, RIFF ones little-endian
+    std::int64_t trailerLength;  // bytes behind the data: PNG's checksum
+    bool padToEven;              // RIFF pads data of odd length with one byte
     std::uint64_t maxLength;
 };
 

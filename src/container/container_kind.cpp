@@ -26,8 +26,8 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 
 // Brands of ISO base media files that hold a HEIF or AVIF picture.
 constexpr std::string_view kHeifBrands[] = {
-    "heic", "heix", "heim", "heis", "hevc", "hevx", "hevm", "hevs",
-    "mif1", "mif2", "msf1", "miaf", "avif", "avis",
+    "heic", "heix", "heim", "heis", "hevc", "hevx", "hevm",
+    "hevs", "mif1", "mif2", "msf1", "miaf", "avif", "avis",
 };
 constexpr std::string_view kCr3Brand = "crx ";
 
@@ -47,14 +47,14 @@ std::optional<ContainerKind> KindOfBrand(std::string_view brand) {
 std::string Brands(ByteSource& file, std::string_view head) {
     try {
         const Box ftyp = ReadBox(file, 0, {0, file.Size()});
-        const std::int64_t minorVersionLength = 4;
         if (ftyp.end - ftyp.content < kBrandLength) return {};
-        const std::int64_t length = std::min(ftyp.end - ftyp.content - minorVersionLength,
-                                             kMaxBrands * kBrandLength);
         const std::string major = file.Read(ftyp.content, kBrandLength);
-        if (length <= 0) return major;
-        return major + file.Read(ftyp.content + kBrandLength + minorVersionLength,
-                                 length - length % kBrandLength);
+        const std::int64_t compatible =
+            ftyp.content + 2 * kBrandLength;  // behind the minor version
+        const std::int64_t length =
+            std::min(ftyp.end - compatible, (kMaxBrands - 1) * kBrandLength);
+        if (length < kBrandLength) return major;
+        return major + file.Read(compatible, length - length % kBrandLength);
     } catch (const ReadFailure&) {
         // A file cut short still announces itself by the brand in its first bytes.
         return std::string(head.substr(8, kBrandLength));

@@ -12,6 +12,7 @@ namespace {
 struct ReadyBlock {
     OpenedBlock opened;
     TiffBlockWalk how;
+    std::string mark;
 };
 
 int KindOf(BlockRole role) {
@@ -46,9 +47,10 @@ ContainerWalk WalkContainer(ByteSource& file, ContainerKind kind) {
             if (block.role == BlockRole::MakerNote) continue;
             return ContainerWalk::NoByteOrderMark;
         }
-        if (ready.empty()) PicInfo.ByteOrder = mark;
-        ready.push_back({std::move(opened), {KindOf(block.role), mark == "MM", !block.separateDirectories}});
+        const TiffBlockWalk how{KindOf(block.role), mark == "MM", !block.separateDirectories};
+        ready.push_back({std::move(opened), how, mark});
     }
+    if (!ready.empty()) PicInfo.ByteOrder = ready.front().mark;
     for (ReadyBlock& block : ready) {
         WalkTiffBlock(*block.opened.source, block.opened.tiffHeader, block.how);
     }

@@ -5,9 +5,9 @@
 #include "metadata/byte_source.h"
 
 enum class ContainerWalk {
-    Walked,          // every block walked; PicInfo holds what they gave
-    NoExifBlock,     // the container holds no EXIF block
-    NoByteOrderMark, // a block needed for the report has no "II" or "MM" at its TIFF header
+    Walked,           // every block walked; PicInfo holds what they gave
+    NoExifBlock,      // the container holds no EXIF block
+    NoByteOrderMark,  // a block needed for the report has no "II" or "MM" at its TIFF header
 };
 
 // Finds the file's EXIF blocks, sets PicInfo.ByteOrder from the first one and walks them in
