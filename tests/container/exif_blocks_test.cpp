@@ -257,7 +257,7 @@ TEST(FindExifBlocks, FramingThatCannotBeReadFails) {
     tooManyChunks += PngChunk("eXIf", tiff);
 
     // The Exif item is the last entry of the iloc box: its extent's offset and length fields
-    // are the box's last eight bytes.
+    // are the box's last eight bytes, behind its data reference and extent count.
     const std::size_t iloc = BoxAt(heif, "iloc");
     const std::size_t exifExtent = BoxEnd(heif, "iloc") - 8;
     const std::size_t idatExtent = BoxEnd(idatHeif, "iloc") - 8;
@@ -289,6 +289,7 @@ TEST(FindExifBlocks, FramingThatCannotBeReadFails) {
          ContainerKind::Heif},
         {"HEIF item in idat outside idat", WithNumber(idatHeif, idatExtent, 0x1000),
          ContainerKind::Heif},
+        {"HEIF item in another file", WithNumber(heif, exifExtent - 4, 1, 2), ContainerKind::Heif},
         {"HEIF Exif item without a location", WithNumber(heif, ilocItemCount, 1, 2),
          ContainerKind::Heif},
         {"HEIF iloc field size of 2", WithNumber(heif, ilocSizes, 0x24, 1), ContainerKind::Heif},
