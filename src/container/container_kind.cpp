@@ -49,8 +49,8 @@ std::string Brands(ByteSource& file, std::string_view head) {
         const Box ftyp = ReadBox(file, 0, {0, file.Size()});
         if (ftyp.end - ftyp.content < kBrandLength) return {};
         const std::string major = file.Read(ftyp.content, kBrandLength);
-        const std::int64_t compatible =
-            ftyp.content + 2 * kBrandLength;  // behind the minor version
+        // The compatible brands follow the major brand and the minor version.
+        const std::int64_t compatible = ftyp.content + 2 * kBrandLength;
         const std::int64_t length =
             std::min(ftyp.end - compatible, (kMaxBrands - 1) * kBrandLength);
         if (length < kBrandLength) return major;

@@ -13,8 +13,8 @@
 
 namespace {
 
-// An Exif item is a few pieces at most; a table of items is bounded by its box, and this
-// keeps a lying count from being walked through one item at a time.
+// What an iloc box may list: an Exif item is stored in a few pieces at most, and a lying
+// item count would otherwise be followed entry by entry up to the end of the box.
 constexpr std::uint64_t kMaxExtents = 1024;
 constexpr std::uint64_t kMaxItems = 65536;
 
