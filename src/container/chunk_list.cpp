@@ -73,16 +73,19 @@ ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkLis
 std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format,
                                      const ChunkList& list, std::int64_t from,
                                      std::string_view wanted, std::string_view last) {
-    const std::int64_t tailStart = std::max(from, list.end - kTailLength);
-    const std::string tail = file.Read(tailStart, list.end - tailStart);
     const std::size_t typeAt = format.typeFirst ? 0 : 4;
-    for (std::size_t found = tail.find(wanted); found != std::string::npos;
-         found = tail.find(wanted, found + 1)) {
-        if (found < typeAt) continue;
-        const auto position = static_cast<std::int64_t>(found - typeAt);
-        if (!ChainReachesEnd(tail, position, format, last)) continue;
-        return ParseChunk(std::string_view(tail).substr(found - typeAt, kHeaderLength), format,
-                          tailStart + position, list.end);
+    for (const std::int64_t length : {kShortTailLength, kTailLength}) {
+        const std::int64_t tailStart = std::max(from, list.end - length);
+        const std::string tail = file.Read(tailStart, list.end - tailStart);
+        for (std::size_t found = tail.find(wanted); found != std::string::npos;
+             found = tail.find(wanted, found + 1)) {
+            if (found < typeAt) continue;
+            const auto position = static_cast<std::int64_t>(found - typeAt);
+            if (!ChainReachesEnd(tail, position, format, last)) continue;
+            return ParseChunk(std::string_view(tail).substr(found - typeAt, kHeaderLength),
+                              format, tailStart + position, list.end);
+        }
+        if (tailStart == from) break;  // all behind the picture's start was looked at
     }
     return std::nullopt;
 }

@@ -50,9 +50,11 @@ ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkLis
                      std::string_view last);
 
 // A chunk of type `wanted` among those that follow the picture data, which starts at `from`.
-// Only the list's last kTailLength bytes are looked at, in one read: a place there counts as
-// a chunk when the chunks from it on follow one another up to the end of the list or to a
-// chunk of type `last`.
+// Only the list's last kTailLength bytes are looked at: first the last kShortTailLength, which
+// hold what usually follows a picture, then all of them. A place there counts as a chunk when
+// the chunks from it on follow one another up to the end of the list or to a chunk of type
+// `last`.
+inline constexpr std::int64_t kShortTailLength = 16 * 1024;
 inline constexpr std::int64_t kTailLength = 64 * 1024;
 std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format,
                                      const ChunkList& list, std::int64_t from,

@@ -171,6 +171,11 @@ TEST(FindExifBlocks, APngEXifChunkIsFoundBeforeOrBehindThePicture) {
         ExpectOneBlock(PngFile("Exif\0\0"s + tiff, ChunkPlace::BehindPicture, pictureSize),
                        ContainerKind::Png, tiff);
     }
+    // A block larger than the first look at the end takes the second.
+    ExifBuilder large;
+    large.Add(large.First(), 0x9286, Undefined(std::string(40'000, 'c')));
+    ExpectOneBlock(PngFile(large.Tiff(), ChunkPlace::BehindPicture, 100'000), ContainerKind::Png,
+                   large.Tiff());
     // Chunk names inside the picture data are no chunks: only a chain of chunks up to the
     // end counts.
     const std::string fake = PngChunk("eXIf", tiff);
