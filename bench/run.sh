@@ -79,22 +79,30 @@ echo "(c) fotoskop-report on a tiny file: $(mean_ms "$ours $data/tiny.jpg" 20 20
      "peak $(peak_kib "$ours $data/tiny.jpg") KiB; on the large file: peak $(peak_kib "$ours $data/large.jpg") KiB"
 
 # (d) jhead reads only JPEG files; the other peers read every container here. Each file's time
-# is also given against fotoskop-report's own for the JPEG file with the same content.
+# is also given against fotoskop-report's own for the JPEG file with the same content, the two
+# measured one right after the other, as the machine's load changes from second to second.
+pair_ms() {  # mean wall times in ms of two commands measured back to back
+    local csv
+    csv=$(mktemp)
+    hyperfine --style none --warmup 20 --runs 300 --export-csv "$csv" -N -i "$1" "$2" >/dev/null 2>&1
+    awk -F, 'NR > 1 { printf "%.3f ", $2 * 1000 }' "$csv"
+    rm -f "$csv"
+}
+
 echo
 echo "== (d) one camera-sized file of every container ($(du -h $data/containers/camera.jpg | cut -f1))"
 container_peers=()
 command -v exiv2 >/dev/null && container_peers+=("exiv2|exiv2|50")
 command -v exiftool >/dev/null && container_peers+=("exiftool|exiftool -fast|20")
-printf '%-26s %10s %10s %8s' file "ours ms" "peak KiB" "/jpeg"
+printf '%-26s %9s %9s %8s %9s' file "jpeg ms" "ours ms" "/jpeg" "peak KiB"
 for entry in "${container_peers[@]}"; do printf ' %12s %8s' "${entry%%|*} ms" "ours/it"; done
 echo
-jpeg_ms=""
-for file in "$data"/containers/camera.jpg "$data"/containers/*; do
-    [ -n "$jpeg_ms" ] && [ "$file" = "$data/containers/camera.jpg" ] && continue
-    ms=$(mean_ms "$ours $file" 20 300)
-    [ -z "$jpeg_ms" ] && jpeg_ms=$ms
-    printf '%-26s %10s %10s %8s' "$(basename "$file")" "$ms" "$(peak_kib "$ours $file")" \
-        "$(ratio "$ms" "$jpeg_ms")"
+jpeg=$data/containers/camera.jpg
+for file in "$data"/containers/*; do
+    [ "$file" = "$jpeg" ] && continue
+    read -r jpeg_ms ms <<<"$(pair_ms "$ours $jpeg" "$ours $file")"
+    printf '%-26s %9s %9s %8s %9s' "$(basename "$file")" "$jpeg_ms" "$ms" \
+        "$(ratio "$ms" "$jpeg_ms")" "$(peak_kib "$ours $file")"
     for entry in "${container_peers[@]}"; do
         IFS='|' read -r _ command runs <<<"$entry"
         peer_ms=$(mean_ms "$command $file" 3 "$runs")
@@ -105,7 +113,7 @@ done
 
 echo
 echo "== (e) raw files of $(du -h $data/raw-small.dng | cut -f1) and $(du -h $data/raw-large.dng | cut -f1)"
-small_ms=$(mean_ms "$ours $data/raw-small.dng" 20 300)
-large_ms=$(mean_ms "$ours $data/raw-large.dng" 20 300)
+read -r small_ms large_ms <<<"$(pair_ms "$ours $data/raw-small.dng" "$ours $data/raw-large.dng")"
 echo "fotoskop-report: small $small_ms ms, peak $(peak_kib "$ours $data/raw-small.dng") KiB;" \
-     "large $large_ms ms, peak $(peak_kib "$ours $data/raw-large.dng") KiB; large/small $(ratio "$large_ms" "$small_ms")"
+     "large $large_ms ms, peak $(peak_kib "$ours $data/raw-large.dng") KiB;" \
+     "large/small $(ratio "$large_ms" "$small_ms")"

@@ -13,7 +13,6 @@ constexpr std::int64_t kUserTypeLength = 16;
 Box ReadBox(ByteSource& file, std::int64_t position, const BoxList& list) {
     FieldReader fields(file, position, list.end);
     Box box;
-    box.start = position;
     std::uint64_t size = fields.Number(4);
     box.type = fields.Bytes(4);
     if (size == 1) size = fields.Number(static_cast<int>(kLargeSizeLength));

@@ -12,7 +12,6 @@
 struct Box {
     std::string type;          // four characters
     std::string userType;      // the 16 bytes of a "uuid" box; empty for the others
-    std::int64_t start = 0;    // the box's first byte
     std::int64_t content = 0;  // the first byte after its header
     std::int64_t end = 0;      // one past its last byte
 };
