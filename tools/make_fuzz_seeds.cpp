@@ -1,10 +1,12 @@
-// Writes the fuzzer's seed files: camera files in both byte orders and broken variants.
+// Writes the fuzzer's seed files: camera files of every container in both byte orders and
+// broken variants.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/camera_content.h"
 #include "support/exif_builder.h"
 #include "support/sample_file.h"
 
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     const std::string sample = SampleJpeg();
     const std::string little = CameraFile(Order::LittleEndian);
-    const std::vector<std::pair<std::string, std::string>> seeds = {
+    std::vector<std::pair<std::string, std::string>> seeds = {
         {"sample.jpg", sample},
         {"sample-cut.jpg", sample.substr(0, 600)},
         {"camera-ii.jpg", little},
@@ -91,6 +93,15 @@ int main(int argc, char** argv) {
         {"thumbnail-outside.jpg", CameraFile(Order::BigEndian, {.thumbnailOffset = 0x7FFFFFF0})},
         {"thumbnail-huge.jpg", CameraFile(Order::LittleEndian, {.thumbnailLength = 0xFFFFFFFF})},
     };
+    // Small pictures keep the seeds well below the fuzzer's input length.
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        const std::string prefix = order == Order::LittleEndian ? "ii-" : "mm-";
+        for (const ContainerSample& file : InEveryContainer(CanonCameraContent(), order, 300)) {
+            seeds.emplace_back(prefix + file.name, file.bytes);
+            seeds.emplace_back(prefix + "cut-" + file.name,
+                               file.bytes.substr(0, file.bytes.size() / 2));
+        }
+    }
     std::filesystem::create_directories(folder);
     for (const auto& [name, bytes] : seeds) WriteFile(folder + "/" + name, bytes);
     return 0;

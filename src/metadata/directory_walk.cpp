@@ -170,13 +170,36 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
     return std::nullopt;
 }
 
+// How the walk counts a block's first directory of the given kind as reached.
+Reached StartOf(int kind) {
+    if (kind == kExifDirectory) return Reached::ThroughExifPointer;
+    if (kind == kMakerNoteDirectory) return Reached::ThroughMakerNote;
+    if (kind == kGpsDirectory) return Reached::ThroughGpsPointer;
+    return Reached::AsFirst;
+}
+
 }  // namespace
 
 void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
-    WalkState walk{file, tiffHeader, PicInfo.ByteOrder == "MM", {}, {}, {}, {}, {}};
-    const std::int32_t firstOffset = ReadInt32LE(ReadField(walk, tiffHeader + 4, 4));
+    WalkTiffBlock(file, tiffHeader, {kFirstDirectory, PicInfo.ByteOrder == "MM", true});
+}
 
-    std::optional<Directory> dir = Directory{tiffHeader + firstOffset, kFirstDirectory, Reached::AsFirst};
+void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
+    const Reached reached = StartOf(how.firstKind);
+    if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return;
+    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}};
+    // A negative target is never used and keeps its pointers from being recorded.
+    if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
+
+    std::int32_t firstOffset = 0;
+    try {
+        firstOffset = ReadInt32LE(ReadField(walk, tiffHeader + 4, 4));
+    } catch (const ReadFailure&) {
+        if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw;
+        return;
+    }
+
+    std::optional<Directory> dir = Directory{tiffHeader + firstOffset, how.firstKind, reached};
     while (dir) {
         std::int32_t nextOffset = 0;
         try {
@@ -186,5 +209,5 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
         }
         dir = NextDirectory(walk, *dir, nextOffset);
     }
-    PlaceThumbnail(walk.thumbnail, tiffHeader, file.Size());
+    PlaceThumbnail(walk.thumbnail, tiffHeader, block.Size());
 }

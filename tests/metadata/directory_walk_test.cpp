@@ -660,3 +660,67 @@ TEST_F(DirectoryWalkTest, AWalkThatFailsPlacesNoThumbnail) {
 }
 
 }  // namespace
+
+namespace {
+
+// Walks a block of another container, PicInfo kept as it is.
+void WalkBlock(const std::string& tiff, const TiffBlockWalk& how) {
+    MemoryByteSource source(tiff);
+    WalkTiffBlock(source, 0, how);
+}
+
+TEST_F(DirectoryWalkTest, ABlockStartsWithTheKindAndByteOrderItIsGiven) {
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        ExifBuilder b(order);
+        b.Add(b.First(), kIsoSpeed, Short(400));
+        b.Add(b.First(), kMake, Ascii("Canon"));
+        const bool bigEndian = order == Order::BigEndian;
+        ClearPictureInfo();  // ByteOrder two spaces: the walk goes by what it is given
+        WalkBlock(b.Tiff(), {kFirstDirectory, bigEndian, true});
+        EXPECT_EQ(PicInfo.IsoSpeed, 0);
+        EXPECT_EQ(PicInfo.Make, "Canon");
+        ClearPictureInfo();
+        WalkBlock(b.Tiff(), {kExifDirectory, bigEndian, true});
+        EXPECT_EQ(PicInfo.IsoSpeed, 400);
+        EXPECT_EQ(PicInfo.Make, "");
+    }
+}
+
+TEST_F(DirectoryWalkTest, PointersInABlockAreFollowedOnlyWhenAsked) {
+    ExifBuilder b;
+    const auto exif = b.NewDirectory();
+    const auto makerNote = b.NewDirectory();
+    b.Add(b.First(), kMake, Ascii("Canon"));
+    b.PointAt(b.First(), kExifPointer, exif);
+    b.Add(exif, kIsoSpeed, Short(400));
+    b.AddMakerNote(exif, makerNote);
+    b.Add(makerNote, kOwnerName, Ascii("Erika"));
+    for (const bool follow : {true, false}) {
+        ClearPictureInfo();
+        WalkBlock(b.Tiff(), {kFirstDirectory, false, follow});
+        EXPECT_EQ(PicInfo.IsoSpeed, follow ? 400 : 0);
+        EXPECT_EQ(PicInfo.OwnerName, follow ? "Erika" : "");
+    }
+}
+
+TEST_F(DirectoryWalkTest, AMakerNoteBlockIsReadForCanonAndFailsOnlyItself) {
+    ExifBuilder b;
+    b.Add(b.First(), kOwnerName, Ascii("Erika"));
+    b.Add(b.First(), kImageType, Unreadable());
+    const std::string tiff = b.Tiff();
+    for (const char* make : {"Canon", "Nikon"}) {
+        ClearPictureInfo();
+        PicInfo.Make = make;
+        EXPECT_NO_THROW(WalkBlock(tiff, {kMakerNoteDirectory, false, false}));
+        EXPECT_EQ(PicInfo.OwnerName, PicInfo.Make == "Canon" ? "Erika" : "");
+        // Not even its first-directory offset needs to be there.
+        EXPECT_NO_THROW(WalkBlock(tiff.substr(0, 6), {kMakerNoteDirectory, false, false}));
+    }
+    // A block read as the first or the Exif directory fails the report.
+    for (const int kind : {kFirstDirectory, kExifDirectory}) {
+        EXPECT_THROW(WalkBlock(tiff, {kind, false, false}), ReadFailure);
+        EXPECT_THROW(WalkBlock(tiff.substr(0, 6), {kind, false, false}), ReadFailure);
+    }
+}
+
+}  // namespace
