@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Times fotoskop-report side by side with the EXIF tools that are installed, in one run:
-#   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, (c) a JPEG of 120 MB.
+#   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, (c) a JPEG of 120 MB,
+#   (d) one camera-sized file of every other container against the peers that read them,
+#   (e) a raw file of 100 MB against one of 100 KB.
 # Prints wall time and peak memory, and fotoskop-report's ratio against each peer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,7 +12,7 @@ scripts/setup.sh native
 export DEBIAN_FRONTEND=noninteractive
 for package in exiv2 libimage-exiftool-perl exif jhead hyperfine time; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        apt-get install -y -qq "$package" >/dev/null
+        flock /tmp/fotoskop-apt.lock apt-get install -y -qq "$package" >/dev/null
 done
 
 cmake --preset native >/dev/null
@@ -75,3 +77,43 @@ report "(c) one file of $(du -h $data/large.jpg | cut -f1)" "$data/large.jpg" 5 
 echo
 echo "(c) fotoskop-report on a tiny file: $(mean_ms "$ours $data/tiny.jpg" 20 200) ms," \
      "peak $(peak_kib "$ours $data/tiny.jpg") KiB; on the large file: peak $(peak_kib "$ours $data/large.jpg") KiB"
+
+# (d) jhead reads only JPEG files; the other peers read every container here. Each file's time
+# is also given against fotoskop-report's own for the JPEG file with the same content, the two
+# measured one right after the other, as the machine's load changes from second to second.
+pair_ms() {  # mean wall times in ms of two commands measured back to back
+    local csv
+    csv=$(mktemp)
+    hyperfine --style none --warmup 20 --runs 300 --export-csv "$csv" -N -i "$1" "$2" >/dev/null 2>&1
+    awk -F, 'NR > 1 { printf "%.3f ", $2 * 1000 }' "$csv"
+    rm -f "$csv"
+}
+
+echo
+echo "== (d) one camera-sized file of every container ($(du -h $data/containers/camera.jpg | cut -f1))"
+container_peers=()
+command -v exiv2 >/dev/null && container_peers+=("exiv2|exiv2|50")
+command -v exiftool >/dev/null && container_peers+=("exiftool|exiftool -fast|20")
+printf '%-26s %9s %9s %8s %9s' file "jpeg ms" "ours ms" "/jpeg" "peak KiB"
+for entry in "${container_peers[@]}"; do printf ' %12s %8s' "${entry%%|*} ms" "ours/it"; done
+echo
+jpeg=$data/containers/camera.jpg
+for file in "$data"/containers/*; do
+    [ "$file" = "$jpeg" ] && continue
+    read -r jpeg_ms ms <<<"$(pair_ms "$ours $jpeg" "$ours $file")"
+    printf '%-26s %9s %9s %8s %9s' "$(basename "$file")" "$jpeg_ms" "$ms" \
+        "$(ratio "$ms" "$jpeg_ms")" "$(peak_kib "$ours $file")"
+    for entry in "${container_peers[@]}"; do
+        IFS='|' read -r _ command runs <<<"$entry"
+        peer_ms=$(mean_ms "$command $file" 3 "$runs")
+        printf ' %12s %8s' "$peer_ms" "$(ratio "$ms" "$peer_ms")"
+    done
+    echo
+done
+
+echo
+echo "== (e) raw files of $(du -h $data/raw-small.dng | cut -f1) and $(du -h $data/raw-large.dng | cut -f1)"
+read -r small_ms large_ms <<<"$(pair_ms "$ours $data/raw-small.dng" "$ours $data/raw-large.dng")"
+echo "fotoskop-report: small $small_ms ms, peak $(peak_kib "$ours $data/raw-small.dng") KiB;" \
+     "large $large_ms ms, peak $(peak_kib "$ours $data/raw-large.dng") KiB;" \
+     "large/small $(ratio "$large_ms" "$small_ms")"

@@ -1,27 +1,40 @@
 // Writes the benchmark inputs: a camera-sized JPEG, a batch of files and one of 100 MB and
-// more. The EXIF block comes from the sample; the picture data behind it is filler.
+// more; the same camera content in each other container, and raw files of two sizes. The
+// EXIF data comes from the fixture builder; the picture data is filler.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/camera_content.h"
+#include "support/container_files.h"
 #include "support/exif_builder.h"
 #include "support/sample_file.h"
 
 namespace {
 
+using namespace fixture;
+
+constexpr std::size_t kTypicalSize = 3u << 20;
+
 // The sample with `size` bytes of entropy-coded filler before its end-of-image marker. The
 // filler holds no FF byte, so it carries no marker.
 std::string WithBody(const std::string& sample, std::size_t size) {
-    std::string filler(size, '\0');
-    std::uint32_t state = 2463534242u;
-    for (char& byte : filler) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        byte = static_cast<char>(state % 255);
+    return sample.substr(0, sample.size() - 2) + Filler(size) + sample.substr(sample.size() - 2);
+}
+
+// The camera content in every container with a camera-sized picture, and raw files whose
+// picture data is 100 KB and 100 MB.
+void WriteContainers(const std::string& folder) {
+    const CameraContent content = CanonCameraContent();
+    std::filesystem::create_directories(folder + "/containers");
+    for (const ContainerSample& sample :
+         InEveryContainer(content, Order::LittleEndian, kTypicalSize)) {
+        WriteFile(folder + "/containers/" + sample.name, sample.bytes);
     }
-    return sample.substr(0, sample.size() - 2) + filler + sample.substr(sample.size() - 2);
+    const std::string tiff = CameraTiff(content, Order::LittleEndian);
+    WriteFile(folder + "/raw-small.dng", tiff + Filler(100u << 10));
+    WriteFile(folder + "/raw-large.dng", tiff + Filler(100u << 20));
 }
 
 }  // namespace
@@ -33,15 +46,16 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     std::filesystem::create_directories(folder + "/batch");
-    const std::string sample = fixture::SampleJpeg();
-    fixture::WriteFile(folder + "/tiny.jpg", sample);
-    fixture::WriteFile(folder + "/typical.jpg", WithBody(sample, 3u << 20));
-    fixture::WriteFile(folder + "/large.jpg", WithBody(sample, 120u << 20));
+    const std::string sample = SampleJpeg();
+    WriteFile(folder + "/tiny.jpg", sample);
+    WriteFile(folder + "/typical.jpg", WithBody(sample, kTypicalSize));
+    WriteFile(folder + "/large.jpg", WithBody(sample, 120u << 20));
     const std::string batchFile = WithBody(sample, 200u << 10);
     for (int i = 0; i < 500; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "/batch/%03d.jpg", i);
-        fixture::WriteFile(folder + name, batchFile);
+        WriteFile(folder + name, batchFile);
     }
+    WriteContainers(folder);
     return 0;
 }

@@ -1,9 +1,12 @@
-// Writes the fuzzer's seed files: camera files in both byte orders and broken variants.
+// Writes the fuzzer's seed files: camera files of every container in both byte orders and
+// broken variants.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/camera_content.h"
 #include "support/exif_builder.h"
 #include "support/sample_file.h"
 
@@ -11,18 +14,29 @@ namespace {
 
 using namespace fixture;
 
-std::string CameraFile(Order order) {
+// How a camera file is spoilt: its GPS pointer, and the thumbnail's offset and length.
+struct Spoil {
+    bool gpsToFirst = false;
+    std::uint32_t thumbnailOffset = 0;  // 0: where the picture is
+    std::uint32_t thumbnailLength = 0;  // 0: the picture's
+};
+
+std::string CameraFile(Order order, const Spoil& spoil = {}) {
     ExifBuilder exif(order);
     const auto first = exif.First();
     const auto sub = exif.NewDirectory();
     const auto makerNote = exif.NewDirectory();
     const auto thumbnail = exif.NewDirectory();
+    const auto gps = exif.NewDirectory();
     exif.Add(first, 0x010F, Ascii("Canon"));
     exif.Add(first, 0x0110, Ascii("Canon PowerShot S330"));
     exif.Add(first, 0x011A, Rational(180, 1));
     exif.Add(first, 0x0128, Short(2));
     exif.Add(first, 0x0132, Ascii("2004:05:16 14:23:01"));
+    exif.Add(first, 0x0112, Short(8));
+    exif.Add(first, 0x013B, Ascii("Erika Mustermann"));
     exif.PointAt(first, 0x8769, sub);
+    exif.PointAt(first, 0x8825, spoil.gpsToFirst ? first : gps);
     exif.Chain(first, thumbnail);
     exif.Add(sub, 0x829A, Rational(1, 60));
     exif.Add(sub, 0x829D, Rational(28, 10));
@@ -30,17 +44,31 @@ std::string CameraFile(Order order) {
     exif.Add(sub, 0x9000, Undefined("0220"));
     exif.Add(sub, 0x9201, SRational(189, 32));
     exif.Add(sub, 0x9202, Rational(95, 32));
-    exif.Add(sub, 0x9209, Short(1));
+    exif.Add(sub, 0x9204, SRational(-1, 3));
+    exif.Add(sub, 0x9209, Short(89));
     exif.Add(sub, 0x920A, Rational(173, 32));
     exif.Add(sub, 0x9286, Undefined(std::string("ASCII\0\0\0Hello", 13)));
     exif.Add(sub, 0xA002, Long(1600));
     exif.Add(sub, 0xA003, Short(1200));
+    exif.Add(sub, 0xA403, Short(1));
+    exif.Add(sub, 0xA405, Short(35));
+    exif.Add(sub, 0xA434, Ascii("EF-S18-55mm f/3.5-5.6"));
     exif.AddMakerNote(sub, makerNote);
     exif.Add(makerNote, 0x0006, Ascii("IMG:PowerShot S330 JPEG"));
     exif.Add(makerNote, 0x0008, Long(1001234));
     exif.Add(makerNote, 0x000C, Long(0x12345678));
+    exif.Add(makerNote, 0x0095, Ascii("EF-S18-55mm f/3.5-5.6"));
     exif.OmitNextOffset(makerNote, "\x01\x02");
     exif.Add(thumbnail, 0x0103, Short(6));
+    exif.AddThumbnail(thumbnail, SmallJpegPicture());
+    if (spoil.thumbnailOffset != 0) exif.Add(thumbnail, 0x0201, Long(spoil.thumbnailOffset));
+    if (spoil.thumbnailLength != 0) exif.Add(thumbnail, 0x0202, Long(spoil.thumbnailLength));
+    exif.Add(gps, 0x0001, Ascii("S"));
+    exif.Add(gps, 0x0002, Rationals({{33, 1}, {51, 1}, {3540, 100}}));
+    exif.Add(gps, 0x0003, Ascii("E"));
+    exif.Add(gps, 0x0004, Rationals({{151, 1}, {12, 1}, {3060, 100}}));
+    exif.Add(gps, 0x0005, Byte(0));
+    exif.Add(gps, 0x0006, Rational(58, 1));
     return exif.Jpeg();
 }
 
@@ -54,13 +82,26 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     const std::string sample = SampleJpeg();
     const std::string little = CameraFile(Order::LittleEndian);
-    const std::vector<std::pair<std::string, std::string>> seeds = {
+    std::vector<std::pair<std::string, std::string>> seeds = {
         {"sample.jpg", sample},
         {"sample-cut.jpg", sample.substr(0, 600)},
         {"camera-ii.jpg", little},
         {"camera-mm.jpg", CameraFile(Order::BigEndian)},
         {"camera-cut.jpg", little.substr(0, little.size() / 3)},
+        {"camera-cut-early.jpg", little.substr(0, little.size() / 8)},
+        {"gps-loop.jpg", CameraFile(Order::LittleEndian, {.gpsToFirst = true})},
+        {"thumbnail-outside.jpg", CameraFile(Order::BigEndian, {.thumbnailOffset = 0x7FFFFFF0})},
+        {"thumbnail-huge.jpg", CameraFile(Order::LittleEndian, {.thumbnailLength = 0xFFFFFFFF})},
     };
+    // Small pictures keep the seeds well below the fuzzer's input length.
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        const std::string prefix = order == Order::LittleEndian ? "ii-" : "mm-";
+        for (const ContainerSample& file : InEveryContainer(CanonCameraContent(), order, 300)) {
+            seeds.emplace_back(prefix + file.name, file.bytes);
+            seeds.emplace_back(prefix + "cut-" + file.name,
+                               file.bytes.substr(0, file.bytes.size() / 2));
+        }
+    }
     std::filesystem::create_directories(folder);
     for (const auto& [name, bytes] : seeds) WriteFile(folder + "/" + name, bytes);
     return 0;

@@ -9,7 +9,13 @@
 
 namespace {
 
-int DecimalPlaces(NumberPattern pattern) { return pattern == NumberPattern::OneDecimal ? 1 : 0; }
+int DecimalPlaces(NumberPattern pattern) {
+    switch (pattern) {
+    case NumberPattern::OneDecimal: return 1;
+    case NumberPattern::SixDecimals: return 6;
+    default: return 0;
+    }
+}
 
 // Adds one to a string of decimal digits.
 void Increment(std::string& digits) {

@@ -1,4 +1,4 @@
-// Report numbers in the patterns "#,##0", "0" and "0.0", with the user's separators.
+// Report numbers in the patterns "#,##0", "0", "0.0" and "0.000000", with the user's separators.
 #pragma once
 
 #include <concepts>
@@ -14,6 +14,7 @@ enum class NumberPattern {
     Grouped,     // "#,##0": whole number, digits grouped in threes
     Whole,       // "0": whole number, no grouping
     OneDecimal,  // "0.0": one decimal place, no grouping
+    SixDecimals, // "0.000000": six decimal places, no grouping (GPS degrees)
 };
 
 // Halves go away from zero, judged on the number's decimal value to 15 significant digits.

@@ -38,6 +38,14 @@ double WholePart(double value) { return std::floor(value); }
 
 std::string DecimalText(long long value) { return std::to_string(value); }
 
+std::string WholeNumberText(double wholeNumber) {
+    // The largest double has 309 digits.
+    char text[320];
+    const auto end = std::to_chars(text, text + sizeof text, wholeNumber,
+                                   std::chars_format::fixed, 0).ptr;
+    return std::string(text, end);
+}
+
 double LeadingNumber(std::string_view text) {
     std::size_t end = text.find_first_not_of(" \t");
     if (end == std::string_view::npos) return 0;

@@ -19,6 +19,8 @@ double WholePart(double value);
 
 // Decimal digits with a leading "-" when negative; no grouping, sign or blank otherwise.
 std::string DecimalText(long long value);
+// The same for a whole number of any size held as a double: all its digits, exactly.
+std::string WholeNumberText(double wholeNumber);
 
 // The number at the start of the text: blanks skipped, an optional sign, digits and at most
 // one decimal point; 0 when no digit can be read.

@@ -11,16 +11,24 @@
 #include "common/text_helpers.h"
 #include "metadata/picture_info.h"
 #include "metadata/tag_interpretation.h"
+#include "metadata/thumbnail_place.h"
 #include "metadata/value_decoding.h"
 
 namespace {
 
 constexpr int kExifPointerTag = 0x8769;
 constexpr int kMakerNoteTag = 0x927C;
+constexpr int kGpsPointerTag = 0x8825;
 constexpr std::int64_t kEntrySize = 12;
 
 // How the walk came to a directory.
-enum class Reached { AsFirst, ThroughChain, ThroughExifPointer, ThroughMakerNote };
+enum class Reached {
+    AsFirst,
+    ThroughChain,
+    ThroughExifPointer,
+    ThroughMakerNote,
+    ThroughGpsPointer,
+};
 
 struct Directory {
     std::int64_t position;
@@ -34,7 +42,9 @@ struct WalkState {
     bool bigEndian;
     std::optional<std::int64_t> exifTarget;
     std::optional<std::int64_t> makerNoteTarget;
+    std::optional<std::int64_t> gpsTarget;
     std::unordered_set<std::int64_t> directoriesRead;
+    ThumbnailEntries thumbnail;
 };
 
 // A fixed-width structure field in little-endian order.
@@ -91,14 +101,21 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     const std::int64_t length = std::int64_t{count} * TypeSize(type);
     if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
 
-    if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
-    if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
+    // The GPS directory is read for its own entries: pointers in it lead nowhere.
+    if (kind != kGpsDirectory) {
+        if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
+        if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
+    }
+    if (tag == kGpsPointerTag && kind == kFirstDirectory) {
+        RecordTarget(walk.gpsTarget, walk.header + offset);
+    }
 
     // Values of up to four bytes stand in the entry itself.
     std::string value = length > 4 ? walk.file.Read(walk.header + offset, length)
                                    : std::string(entry.substr(8, static_cast<std::size_t>(length)));
     if (walk.bigEndian) value = LittleEndianValue(std::move(value), type);
     InterpretTag(kind, tag, value);
+    NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
 }
 
 // Hands every entry to InterpretTag; gives the next-directory offset.
@@ -113,13 +130,16 @@ std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
                                                   static_cast<std::size_t>(kEntrySize)));
         }
     }
-    // A maker note holds no next-directory offset.
-    if (dir.reached == Reached::ThroughMakerNote) return 0;
+    // A maker note holds no next-directory offset, and none is read behind the GPS directory.
+    if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer) {
+        return 0;
+    }
     return ReadInt32LE(ReadField(walk, dir.position + 2 + kEntrySize * count, 4));
 }
 
 // Only the first directory and Exif directories are needed for a report; a failure in any
-// other (the maker note, the thumbnail's, those chained behind them) ends that directory.
+// other (the maker note, the GPS directory, the thumbnail's, those chained behind them) ends
+// that directory.
 bool ReportNeeds(const Directory& dir) {
     return dir.reached == Reached::AsFirst || dir.reached == Reached::ThroughExifPointer;
 }
@@ -143,16 +163,43 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
             return Directory{*makerNote, kMakerNoteDirectory, Reached::ThroughMakerNote};
         }
     }
+    // Last, so that a GPS pointer into a directory read otherwise costs only the GPS entries.
+    if (const auto gps = TakeTarget(walk.gpsTarget)) {
+        return Directory{*gps, kGpsDirectory, Reached::ThroughGpsPointer};
+    }
     return std::nullopt;
+}
+
+// How the walk counts a block's first directory of the given kind as reached.
+Reached StartOf(int kind) {
+    if (kind == kExifDirectory) return Reached::ThroughExifPointer;
+    if (kind == kMakerNoteDirectory) return Reached::ThroughMakerNote;
+    if (kind == kGpsDirectory) return Reached::ThroughGpsPointer;
+    return Reached::AsFirst;
 }
 
 }  // namespace
 
 void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
-    WalkState walk{file, tiffHeader, PicInfo.ByteOrder == "MM", {}, {}, {}};
-    const std::int32_t firstOffset = ReadInt32LE(ReadField(walk, tiffHeader + 4, 4));
+    WalkTiffBlock(file, tiffHeader, {kFirstDirectory, PicInfo.ByteOrder == "MM", true});
+}
 
-    std::optional<Directory> dir = Directory{tiffHeader + firstOffset, kFirstDirectory, Reached::AsFirst};
+void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
+    const Reached reached = StartOf(how.firstKind);
+    if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return;
+    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}};
+    // A negative target is never used and keeps its pointers from being recorded.
+    if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
+
+    std::int32_t firstOffset = 0;
+    try {
+        firstOffset = ReadInt32LE(ReadField(walk, tiffHeader + 4, 4));
+    } catch (const ReadFailure&) {
+        if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw;
+        return;
+    }
+
+    std::optional<Directory> dir = Directory{tiffHeader + firstOffset, how.firstKind, reached};
     while (dir) {
         std::int32_t nextOffset = 0;
         try {
@@ -162,4 +209,5 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
         }
         dir = NextDirectory(walk, *dir, nextOffset);
     }
+    PlaceThumbnail(walk.thumbnail, tiffHeader, block.Size());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // An empty text or a number not greater than 0 means the file did not supply the item.
@@ -45,6 +46,32 @@ struct PictureInfo {
     std::string OwnerName;
     std::string SerialNumber;
 
+    // Items that 0 or a negative number can hold are empty optionals when not supplied.
+    std::string Artist;
+    std::optional<std::int32_t> Orientation;   // the stored code
+    std::string OrientationText;
+    std::string ExifLensModel;                 // the Exif directory's LensModel
+    std::string CanonLensModel;                // the Canon maker note's lens model
+    std::string LensModel;                     // the lens shown: the Exif one, else Canon's
+    std::optional<double> ExposureBias;        // in EV
+    std::string ExposureBiasText;
+    std::optional<std::int32_t> WhiteBalance;  // the stored code
+    std::string WhiteBalanceText;
+    std::int32_t FocalLength35mm = 0;
+    bool GpsSouth = false;                     // the latitude reference is "S"
+    std::optional<double> GpsLatitude;         // decimal degrees, south negative
+    std::string GpsLatitudeText;
+    bool GpsWest = false;                      // the longitude reference is "W"
+    std::optional<double> GpsLongitude;        // decimal degrees, west negative
+    std::string GpsLongitudeText;
+    bool GpsBelowSeaLevel = false;             // the altitude reference is 1
+    std::optional<double> GpsAltitude;         // metres, below sea level negative
+    std::string GpsAltitudeText;
+    // The JPEG thumbnail of the thumbnail directory, at file offset ThumbnailPosition (the
+    // byte source's coordinates); set only when it lies wholly inside. 0 bytes: none.
+    std::int64_t ThumbnailPosition = 0;
+    std::int64_t ThumbnailLength = 0;
+
     bool operator==(const PictureInfo&) const = default;
 };
 
@@ -60,5 +87,6 @@ inline thread_local PictureInfo PicInfo;
 inline constexpr bool kPictureInfoPerThread = true;
 #endif
 
-// Every text empty, every number 0, ByteOrder two spaces.
+// Every text empty, every number 0, every optional empty, every flag false, ByteOrder two
+// spaces.
 void ClearPictureInfo();

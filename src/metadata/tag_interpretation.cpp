@@ -11,16 +11,14 @@
 #include "common/number_format.h"
 #include "common/text_helpers.h"
 #include "language/lang_table.h"
+#include "metadata/flash_description.h"
+#include "metadata/gps_position.h"
 #include "metadata/picture_info.h"
 #include "metadata/value_decoding.h"
 #include "metadata/value_lists.h"
 #include "platform/platform.h"
 
 namespace {
-
-// Whole numbers from broken files can outgrow every integer; at or beyond this they have no
-// decimal text and count as not supplied.
-constexpr double kWholeTextLimit = 9.0e18;
 
 std::string_view Piece(std::string_view text, std::size_t first, std::size_t length) {
     return text.substr(std::min(first, text.size()), length);
@@ -70,7 +68,7 @@ std::string VersionText(std::string_view value) {
 
 // Times longer than a second as their number of seconds.
 std::string SecondsText(double seconds) {
-    if (seconds == WholePart(seconds)) return DecimalText(static_cast<long long>(seconds));
+    if (seconds == WholePart(seconds)) return WholeNumberText(seconds);
     return FormatNumber(seconds, NumberPattern::OneDecimal);
 }
 
@@ -82,15 +80,16 @@ std::string ExposureTimeRule(std::string_view value) {
     return std::move(time.text);
 }
 
-// The APEX value s stands for a time of 2^-s seconds.
+// The APEX value s stands for a time of 2^-s seconds. Absurd values from broken files give
+// long texts; only a time too large for a number gives none.
 std::string ShutterSpeedRule(std::string_view value) {
     const double s = SignedRationalText(value).number.value_or(0);
     if (s < 0) {
         const double seconds = std::exp2(-s);
-        return seconds < kWholeTextLimit ? SecondsText(seconds) : std::string();
+        return std::isfinite(seconds) ? SecondsText(seconds) : std::string();
     }
     const double w = WholePart(std::exp2(s) + 0.9);
-    return w < kWholeTextLimit ? "1/" + DecimalText(static_cast<long long>(w)) : std::string();
+    return std::isfinite(w) ? "1/" + WholeNumberText(w) : std::string();
 }
 
 // The base is 1.4142 exactly, not the square root of two.
@@ -119,6 +118,57 @@ std::optional<std::int32_t> PixelRule(std::string_view value) {
     if (value.size() == 2) return ReadUInt16LE(value);
     if (value.size() == 4) return ReadInt32LE(value);
     return std::nullopt;
+}
+
+std::string FlashRule(std::string_view value) { return FlashDescription(Code(value)); }
+
+// The later lines take a code of one SHORT, or of a LONG or BYTE as some programs write it.
+std::optional<std::int32_t> NumberCode(std::string_view value) {
+    const std::optional<std::uint32_t> number = SingleUnsignedValue(value);
+    if (!number || *number > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*number);
+}
+
+std::int32_t NumberCodeOrZero(std::string_view value) { return NumberCode(value).value_or(0); }
+
+// The code and its name in the list; a value that holds no code is named as unknown.
+template <auto CodeField, auto TextField, const ValueList& List>
+void StoreListed(std::string_view value) {
+    const std::optional<std::int32_t> code = NumberCode(value);
+    PicInfo.*CodeField = code;
+    PicInfo.*TextField = ListedText(List, code.value_or(-1));
+}
+
+// One decimal, without a trailing zero decimal, with "+" before a positive correction.
+std::string ExposureBiasText(double bias) {
+    std::string text = FormatNumber(bias, NumberPattern::OneDecimal);
+    const std::string zeroDecimal = ReportNumberSeparators().decimal + "0";
+    if (text.ends_with(zeroDecimal)) text.resize(text.size() - zeroDecimal.size());
+    return bias > 0 && text != "0" ? "+" + text : text;
+}
+
+// Too short a value gives no number, as a zero denominator does: the correction is an
+// addition to the report, which must not fail on it.
+void StoreExposureBias(std::string_view value) {
+    constexpr std::size_t kRationalSize = 8;
+    const std::optional<double> bias =
+        value.size() >= kRationalSize ? SignedRationalText(value).number : std::nullopt;
+    PicInfo.ExposureBias = bias;
+    PicInfo.ExposureBiasText = bias ? ExposureBiasText(*bias) : std::string();
+}
+
+// The Exif directory's lens is shown; Canon's maker note stands in when it has none.
+void ShowLens() {
+    PicInfo.LensModel =
+        PicInfo.ExifLensModel.empty() ? PicInfo.CanonLensModel : PicInfo.ExifLensModel;
+}
+
+template <auto Field>
+void StoreLens(std::string_view value) {
+    PicInfo.*Field = CleanText(value);
+    ShowLens();
 }
 
 // 1001234 as 1001-234.
@@ -162,6 +212,8 @@ constexpr TagRule kTagRules[] = {
     {kFirstDirectory, 0x0131, Store<&P::Software, CleanText>},
     {kFirstDirectory, 0x0132, Store<&P::DateTimeModified, DateText>},
     {kFirstDirectory, 0x8298, Store<&P::Copyright, CleanText>},
+    {kFirstDirectory, 0x013B, Store<&P::Artist, CleanText>},
+    {kFirstDirectory, 0x0112, StoreListed<&P::Orientation, &P::OrientationText, kOrientations>},
 
     {kExifDirectory, 0x829A, Store<&P::ExposureTimeText, ExposureTimeRule>},
     {kExifDirectory, 0x829D, Store<&P::FNumber, Quotient>},
@@ -177,7 +229,7 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0x9206, Store<&P::SubjectDistance, Quotient>},
     {kExifDirectory, 0x9207, Store<&P::MeteringText, Listed<kMeteringModes>>},
     {kExifDirectory, 0x9208, Store<&P::LightSourceText, Listed<kLightSources>>},
-    {kExifDirectory, 0x9209, Store<&P::FlashText, Listed<kFlashModes>>},
+    {kExifDirectory, 0x9209, Store<&P::FlashText, FlashRule>},
     {kExifDirectory, 0x920A, Store<&P::FocalLength, FocalLengthRule>},
     {kExifDirectory, 0x9286, Store<&P::UserComment, CommentRule>},
     {kExifDirectory, 0x9290, Store<&P::SubSecTime, CleanText>},
@@ -186,12 +238,24 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0xA000, Store<&P::FlashPixVersion, VersionText>},
     {kExifDirectory, 0xA002, Store<&P::PixelWidth, PixelRule>},
     {kExifDirectory, 0xA003, Store<&P::PixelHeight, PixelRule>},
+    {kExifDirectory, 0x9204, StoreExposureBias},
+    {kExifDirectory, 0xA403, StoreListed<&P::WhiteBalance, &P::WhiteBalanceText, kWhiteBalances>},
+    {kExifDirectory, 0xA405, Store<&P::FocalLength35mm, NumberCodeOrZero>},
+    {kExifDirectory, 0xA434, StoreLens<&P::ExifLensModel>},
 
     {kMakerNoteDirectory, 0x0006, Store<&P::ImageType, CleanText>},
     {kMakerNoteDirectory, 0x0007, Store<&P::Firmware, CleanText>},
     {kMakerNoteDirectory, 0x0008, Store<&P::ImageNumber, ImageNumberRule>},
     {kMakerNoteDirectory, 0x0009, Store<&P::OwnerName, CleanText>},
     {kMakerNoteDirectory, 0x000C, Store<&P::SerialNumber, SerialNumberRule>},
+    {kMakerNoteDirectory, 0x0095, StoreLens<&P::CanonLensModel>},
+
+    {kGpsDirectory, 0x0001, StoreGpsLatitudeRef},
+    {kGpsDirectory, 0x0002, StoreGpsLatitude},
+    {kGpsDirectory, 0x0003, StoreGpsLongitudeRef},
+    {kGpsDirectory, 0x0004, StoreGpsLongitude},
+    {kGpsDirectory, 0x0005, StoreGpsAltitudeRef},
+    {kGpsDirectory, 0x0006, StoreGpsAltitude},
 };
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <string_view>
 
 // Directory kinds of the walk: the first directory is 0, each one chained behind a
-// directory has that directory's kind plus one; these two are reached through pointers.
+// directory has that directory's kind plus one (the thumbnail directory is the first of
+// these); the others are reached through pointers.
 inline constexpr int kFirstDirectory = 0;
+inline constexpr int kThumbnailDirectory = 1;
 inline constexpr int kExifDirectory = 99;
 inline constexpr int kMakerNoteDirectory = 98;
+// Negative, so that no chain of directories, however long, comes to this kind.
+inline constexpr int kGpsDirectory = -1;
 
 // `value` is the entry's value with its numbers in little-endian order. Throws ReadFailure
 // when a value is too short for its rule.

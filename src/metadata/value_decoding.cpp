@@ -61,6 +61,11 @@ double SignedValue(std::string_view bytes, std::size_t offset, std::size_t count
     return u >= range / 2 ? u - range : u;
 }
 
+std::optional<std::uint32_t> SingleUnsignedValue(std::string_view bytes) {
+    if (bytes.size() != 1 && bytes.size() != 2 && bytes.size() != 4) return std::nullopt;
+    return static_cast<std::uint32_t>(UnsignedValue(bytes, 0, bytes.size()));
+}
+
 RationalResult RationalText(std::string_view bytes, RationalMode mode) {
     RequireRational(bytes);
     const double n = UnsignedValue(bytes, 0, 4);

@@ -20,6 +20,8 @@ std::int32_t ReadInt32LE(std::string_view bytes);
 
 double UnsignedValue(std::string_view bytes, std::size_t offset, std::size_t count);
 double SignedValue(std::string_view bytes, std::size_t offset, std::size_t count);
+// The number of a value of one BYTE, SHORT or LONG: 1, 2 or 4 bytes; nothing otherwise.
+std::optional<std::uint32_t> SingleUnsignedValue(std::string_view bytes);
 
 struct RationalResult {
     std::optional<double> number;  // nothing when the denominator is 0

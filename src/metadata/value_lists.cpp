@@ -47,6 +47,28 @@ constexpr ListedValue kFlashModeLines[] = {
     {7, {"Main|SubIFDFlashUsedNoRel", "Verwendet aber nicht ausgelöst"}},
 };
 
+constexpr ListedValue kOrientationLines[] = {
+    {1, {"Main|IFD0Orient1", "Normal"}},
+    {2, {"Main|IFD0Orient2", "Horizontal gespiegelt"}},
+    {3, {"Main|IFD0Orient3", "Um 180° gedreht"}},
+    {4, {"Main|IFD0Orient4", "Vertikal gespiegelt"}},
+    {5, {"Main|IFD0Orient5", "Horizontal gespiegelt, um 270° im Uhrzeigersinn gedreht"}},
+    {6, {"Main|IFD0Orient6", "Um 90° im Uhrzeigersinn gedreht"}},
+    {7, {"Main|IFD0Orient7", "Horizontal gespiegelt, um 90° im Uhrzeigersinn gedreht"}},
+    {8, {"Main|IFD0Orient8", "Um 270° im Uhrzeigersinn gedreht"}},
+};
+
+constexpr ListedValue kWhiteBalanceLines[] = {
+    {0, {"Main|SubIFDWBAuto", "Automatisch"}},
+    {1, {"Main|SubIFDWBManual", "Manuell"}},
+};
+
+const ListedValue* FindListed(const ValueList& list, int code) {
+    const auto line = std::find_if(list.known.begin(), list.known.end(),
+                                   [code](const ListedValue& v) { return v.code == code; });
+    return line != list.known.end() ? &*line : nullptr;
+}
+
 }  // namespace
 
 const ValueList kResolutionUnits = {
@@ -58,10 +80,14 @@ const ValueList kMeteringModes = {
 const ValueList kLightSources = {
     kLightSourceLines, {"Main|SubIFDLightSourceUnknown", "(unbekannt)"}};
 const ValueList kFlashModes = {kFlashModeLines, {"Main|SubIFDFlashUnknown", "(unbekannt)"}};
+const ValueList kOrientations = {kOrientationLines, {"Main|IFD0OrientUnknown", "(unbekannt)"}};
+const ValueList kWhiteBalances = {kWhiteBalanceLines, {"Main|SubIFDWBUnknown", "(unbekannt)"}};
+
+std::string NameText(const ValueName& name) { return GetLangText(name.key, name.defaultText); }
+
+bool IsListed(const ValueList& list, int code) { return FindListed(list, code) != nullptr; }
 
 std::string ListedText(const ValueList& list, int code) {
-    const auto line = std::find_if(list.known.begin(), list.known.end(),
-                                   [code](const ListedValue& v) { return v.code == code; });
-    const ValueName& name = line != list.known.end() ? line->name : list.other;
-    return GetLangText(name.key, name.defaultText);
+    const ListedValue* line = FindListed(list, code);
+    return NameText(line ? line->name : list.other);
 }

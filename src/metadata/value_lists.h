@@ -26,6 +26,12 @@ extern const ValueList kExposurePrograms;
 extern const ValueList kMeteringModes;
 extern const ValueList kLightSources;
 extern const ValueList kFlashModes;
+extern const ValueList kOrientations;
+extern const ValueList kWhiteBalances;
 
+// The active language's text for a name.
+std::string NameText(const ValueName& name);
+// True when `code` has a name of its own in the list.
+bool IsListed(const ValueList& list, int code);
 // The active language's name for `code`.
 std::string ListedText(const ValueList& list, int code);

@@ -11,6 +11,7 @@
 #include "metadata/directory_walk.h"
 #include "metadata/picture_info.h"
 #include "platform/platform.h"
+#include "report/container_walk.h"
 #include "report/file_byte_source.h"
 #include "report/report_sections.h"
 
@@ -65,7 +66,29 @@ struct ReportBuilder {
         Line(key, defaultText);
         return End(ReportEnding::CheckFailed);
     }
+    ReportResult NoByteOrderMark() {
+        return CheckFailed("Main|OutErrTiffBA", "TIFF Byte-Align nicht erkannt.");
+    }
+    ReportResult Complete() {
+        result.text += ReportSections(PicInfo);
+        result.ending = ReportEnding::Complete;
+        return std::move(result);
+    }
 };
+
+// A file of another container than JPEG: the container's EXIF blocks are walked.
+ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container,
+                                 ReportBuilder& report) {
+    switch (WalkContainer(source, container)) {
+    case ContainerWalk::NoExifBlock:
+        return report.CheckFailed("Main|OutErrNoExif", "Keine EXIF-Daten gefunden.");
+    case ContainerWalk::NoByteOrderMark:
+        return report.NoByteOrderMark();
+    case ContainerWalk::Walked:
+        break;
+    }
+    return report.Complete();
+}
 
 ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     platform::InputFile file(path);
@@ -83,6 +106,10 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     report.result.text += kLineEnd;
 
     FileByteSource source(file, static_cast<std::int64_t>(*size));
+    const ContainerKind container = RecogniseContainer(source);
+    report.result.container = container;
+    if (container != ContainerKind::Jpeg) return ReadContainerReport(source, container, report);
+
     if (BytesAt(source, 0, 2) != kStartOfImage) {
         return report.CheckFailed("Main|OutErrSOI", "Start of image (SOI) nicht erkannt.");
     }
@@ -96,15 +123,11 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     }
     const std::int64_t tiffHeader = marker + 10;
     const std::string_view byteOrder = BytesAt(source, tiffHeader, 2);
-    if (byteOrder != "II" && byteOrder != "MM") {
-        return report.CheckFailed("Main|OutErrTiffBA", "TIFF Byte-Align nicht erkannt.");
-    }
+    if (byteOrder != "II" && byteOrder != "MM") return report.NoByteOrderMark();
     PicInfo.ByteOrder = std::string(byteOrder);
 
     WalkDirectories(source, tiffHeader);
-    report.result.text += ReportSections(PicInfo);
-    report.result.ending = ReportEnding::Complete;
-    return std::move(report.result);
+    return report.Complete();
 }
 
 }  // namespace

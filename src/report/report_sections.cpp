@@ -1,5 +1,6 @@
 #include "report/report_sections.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,7 @@ struct ReportSection {
     std::string_view titleKey;
     std::string_view titleDefault;
     std::span<const ReportLine> lines;
+    bool onlyWithLines;  // left out, empty line included, when none of its lines is written
 };
 
 bool HasValue(const std::string& text) { return !text.empty(); }
@@ -119,6 +121,8 @@ constexpr std::array kPictureLines = {
     TextLine<&PI::ExifVersion>("Main|OutPicInfoExifVer", "  Exif-Version:  $s1$"),
     TextLine<&PI::FlashPixVersion>("Main|OutPicInfoFlashPixVer", "  FlashPix-Ver.: $s1$"),
     TextLine<&PI::UserComment>("Main|OutPicInfoComment", "  Kommentar:     $s1$"),
+    TextLine<&PI::Artist>("Main|OutPicInfoArtist", "  Fotograf:      $s1$"),
+    TextLine<&PI::OrientationText>("Main|OutPicInfoOrient", "  Ausrichtung:   $s1$"),
 };
 
 constexpr std::array kCameraLines = {
@@ -127,6 +131,7 @@ constexpr std::array kCameraLines = {
     TextLine<&PI::Firmware>("Main|OutCamInfoFirmware", "  Firmware:  $s1$"),
     TextLine<&PI::OwnerName>("Main|OutCamInfoOwner", "  Besitzer:  $s1$"),
     TextLine<&PI::SerialNumber>("Main|OutCamInfoSN", "  Seriennr.: $s1$"),
+    TextLine<&PI::LensModel>("Main|OutCamInfoLens", "  Objektiv:  $s1$"),
 };
 
 constexpr std::array kSettingsLines = {
@@ -151,13 +156,30 @@ constexpr std::array kSettingsLines = {
                                       "  ISO-Geschwindigkeit:     ISO-$s1$"),
     TextLine<&PI::MeteringText>("Main|OutCamSetMetering", "  Messmodus:               $s1$"),
     TextLine<&PI::LightSourceText>("Main|OutCamSetLightSrc", "  Lichtquelle:             $s1$"),
+    TextLine<&PI::ExposureBiasText>("Main|OutCamSetExpBias",
+                                    "  Belichtungskorrektur:    $s1$ EV"),
+    TextLine<&PI::WhiteBalanceText>("Main|OutCamSetWB", "  Weißabgleich:            $s1$"),
+    NumberLine<&PI::FocalLength35mm, kWhole>("Main|OutCamSetFocal35",
+                                             "  Brennweite (KB):         $s1$ mm"),
 };
 
-constexpr std::array<ReportSection, 3> kSections = {{
-    {"Main|OutPicInfoTitle", "Bild-Informationen:", kPictureLines},
-    {"Main|OutCamInfoTitle", "Kamera-Informationen:", kCameraLines},
-    {"Main|OutCamSetTitle", "Kamera-Einstellungen:", kSettingsLines},
+constexpr std::array kGpsLines = {
+    TextLine<&PI::GpsLatitudeText>("Main|OutGPSLat", "  Breite:  $s1$"),
+    TextLine<&PI::GpsLongitudeText>("Main|OutGPSLon", "  Länge:   $s1$"),
+    TextLine<&PI::GpsAltitudeText>("Main|OutGPSAlt", "  Höhe:    $s1$ m"),
+};
+
+constexpr std::array<ReportSection, 4> kSections = {{
+    {"Main|OutPicInfoTitle", "Bild-Informationen:", kPictureLines, false},
+    {"Main|OutCamInfoTitle", "Kamera-Informationen:", kCameraLines, false},
+    {"Main|OutCamSetTitle", "Kamera-Einstellungen:", kSettingsLines, false},
+    {"Main|OutGPSTitle", "GPS-Position:", kGpsLines, true},
 }};
+
+bool WritesALine(const ReportSection& section, const PictureInfo& info) {
+    return std::any_of(section.lines.begin(), section.lines.end(),
+                       [&info](const ReportLine& line) { return line.holds(info); });
+}
 
 void AppendLine(const ReportLine& line, const PictureInfo& info, std::string& out) {
     const LinePieces pieces = line.arguments(info);
@@ -190,6 +212,7 @@ std::string ReportSections(const PictureInfo& info) {
     std::string out;
     out.reserve(2048);
     for (const ReportSection& section : kSections) {
+        if (section.onlyWithLines && !WritesALine(section, info)) continue;
         if (&section != &kSections.front()) out += kLineEnd;
         AppendSection(section, info, out);
     }

@@ -1,9 +1,10 @@
-// The picture, camera and camera-settings sections of the report.
+// The picture, camera, camera-settings and GPS sections of the report.
 #pragma once
 
 #include <string>
 
 #include "metadata/picture_info.h"
 
-// The three sections built from `info`, every line ended by CR LF.
+// The sections built from `info`, every line ended by CR LF; the GPS section only when it
+// has a line.
 std::string ReportSections(const PictureInfo& info);

@@ -20,13 +20,16 @@ const std::vector<std::vector<std::string_view>> kReportLineGroups = {
     {"Main|OutPicInfoType", "Main|OutPicInfoNo", "Main|OutPicInfoSW", "Main|OutPicInfoDTOrig",
      "Main|OutPicInfoDTDig", "Main|OutPicInfoDTMod", "Main|OutPicInfoSize", "Main|OutPicInfoResH",
      "Main|OutPicInfoResV", "Main|OutPicInfoCompr", "Main|OutPicInfoDescr", "Main|OutPicInfoCopy",
-     "Main|OutPicInfoExifVer", "Main|OutPicInfoFlashPixVer", "Main|OutPicInfoComment"},
+     "Main|OutPicInfoExifVer", "Main|OutPicInfoFlashPixVer", "Main|OutPicInfoComment",
+     "Main|OutPicInfoArtist", "Main|OutPicInfoOrient"},
     {"Main|OutCamInfoManufact", "Main|OutCamInfoModel", "Main|OutCamInfoFirmware",
-     "Main|OutCamInfoOwner", "Main|OutCamInfoSN"},
+     "Main|OutCamInfoOwner", "Main|OutCamInfoSN", "Main|OutCamInfoLens"},
     {"Main|OutCamSetFlash", "Main|OutCamSetFNumber", "Main|OutCamSetApVal",
      "Main|OutCamSetMaxApVal", "Main|OutCamSetExpTimer", "Main|OutCamSetSSpeed",
      "Main|OutCamSetFocalLen", "Main|OutCamSetExpProg", "Main|OutCamSetSubjDist",
-     "Main|OutCamSetISOSpeed", "Main|OutCamSetMetering", "Main|OutCamSetLightSrc"},
+     "Main|OutCamSetISOSpeed", "Main|OutCamSetMetering", "Main|OutCamSetLightSrc",
+     "Main|OutCamSetExpBias", "Main|OutCamSetWB", "Main|OutCamSetFocal35"},
+    {"Main|OutGPSLat", "Main|OutGPSLon", "Main|OutGPSAlt"},
 };
 
 const std::vector<std::string_view> kOtherKeys = {
@@ -45,8 +48,9 @@ const std::vector<std::string_view> kOtherKeys = {
     "Info|msgNoStdBrowserText", "Info|msgNoStdBrowserTitle", "Info|msgNoStdMailText",
     "Info|msgNoStdMailTitle",
     "Main|OutFITitle", "Main|OutErrSOI", "Main|OutErrAPP1", "Main|OutErrExifId",
-    "Main|OutErrTiffBA", "Main|OutNotReadable", "Main|OutNoData", "Main|OutPicInfoTitle",
-    "Main|OutCamInfoTitle", "Main|OutCamSetTitle",
+    "Main|OutErrTiffBA", "Main|OutErrNoExif", "Main|OutNotReadable", "Main|OutNoData",
+    "Main|OutPicInfoTitle", "Main|OutCamInfoTitle", "Main|OutCamSetTitle", "Main|OutGPSTitle",
+    "Main|OutGPSNorth", "Main|OutGPSSouth", "Main|OutGPSEast", "Main|OutGPSWest",
     "Main|IFD0DateTime", "Main|IFD0ResUnitNone", "Main|IFD0ResUnitDPC", "Main|IFD0ResUnitDPI",
     "Main|IFD0ExpPrgAuto", "Main|IFD0ExpPrgMan", "Main|IFD0ExpPrgNorm", "Main|IFD0ExpPrgOPrior",
     "Main|IFD0ExpPrgVPrior", "Main|IFD0ExpPrgCreaSlow", "Main|IFD0ExpPrgMovFast",
@@ -59,6 +63,13 @@ const std::vector<std::string_view> kOtherKeys = {
     "Main|SubIFDLightSourceFlash", "Main|SubIFDLightSourceUnknown",
     "Main|SubIFDFlashNotUsed", "Main|SubIFDFlashUsed", "Main|SubIFDFlashUsedRel",
     "Main|SubIFDFlashUsedNoRel", "Main|SubIFDFlashUnknown",
+    "Main|SubIFDFlashNone", "Main|SubIFDFlashModeOn", "Main|SubIFDFlashModeOff",
+    "Main|SubIFDFlashModeAuto", "Main|SubIFDFlashFired", "Main|SubIFDFlashNotFired",
+    "Main|SubIFDFlashReturnNo", "Main|SubIFDFlashReturnYes", "Main|SubIFDFlashRedEye",
+    "Main|IFD0Orient1", "Main|IFD0Orient2", "Main|IFD0Orient3", "Main|IFD0Orient4",
+    "Main|IFD0Orient5", "Main|IFD0Orient6", "Main|IFD0Orient7", "Main|IFD0Orient8",
+    "Main|IFD0OrientUnknown",
+    "Main|SubIFDWBAuto", "Main|SubIFDWBManual", "Main|SubIFDWBUnknown",
 };
 
 // The column, in characters, where the value of a report line starts: after the label's
@@ -120,6 +131,7 @@ TEST_F(ShippedFileTest, PolishLettersComeThroughItsCodePage) {
     EXPECT_EQ(GetLangText("Main|mnuFileExit", ""), "Za&ko\xC5\x84" "cz");                 // ń
     EXPECT_EQ(GetLangText("Info|ttVisitTranslator", ""),
               "Odwied\xC5\xBA stron\xC4\x99 t\xC5\x82umacza");  // ź, ę, ł
+    EXPECT_EQ(GetLangText("Main|IFD0Orient3", ""), "Obr\xC3\xB3t o 180\xC2\xB0");  // ó, °
     EXPECT_EQ(GetLanguageName(path), "Polski");
 }
 

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/number_format.h"
 #include "language/lang_table.h"
 #include "metadata/byte_source.h"
 #include "metadata/picture_info.h"
@@ -44,6 +47,14 @@ constexpr std::uint16_t kFNumber = 0x829D;
 constexpr std::uint16_t kImageType = 0x0006;
 constexpr std::uint16_t kImageNumber = 0x0008;
 constexpr std::uint16_t kOwnerName = 0x0009;
+constexpr std::uint16_t kGpsPointer = 0x8825;
+constexpr std::uint16_t kGpsLatitudeRef = 0x0001;
+constexpr std::uint16_t kGpsLatitude = 0x0002;
+constexpr std::uint16_t kGpsAltitude = 0x0006;
+constexpr std::uint16_t kThumbnailOffset = 0x0201;
+constexpr std::uint16_t kThumbnailLength = 0x0202;
+
+const Value kLatitude = Rationals({{48, 1}, {8, 1}, {234, 10}});
 
 // Walks a TIFF block held in memory, its header at `header`; the record afterwards.
 PictureInfo Walk(const std::string& bytes, std::int64_t header = 0) {
@@ -54,21 +65,29 @@ PictureInfo Walk(const std::string& bytes, std::int64_t header = 0) {
     return PicInfo;
 }
 
-// A value the file cannot hold: its offset lies far behind the end.
-Value Unreadable() { return Raw(kAscii, 64, "\x00\x00\x00\x10"s); }
+// A value the file cannot hold: its offset lies far behind the end in either byte order.
+Value Unreadable() { return Raw(kAscii, 64, "\x10\x00\x00\x10"s); }
 
 class DirectoryWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override { LangTable.clear(); }
+    void SetUp() override {
+        LangTable.clear();
+        SetReportNumberSeparators({",", "."});
+    }
 };
 
-// A camera file as it comes: first directory, thumbnail directory, Exif directory, maker note.
+// A camera file as it comes: first directory, thumbnail directory with its picture, Exif
+// directory, maker note, GPS directory.
 std::string CanonFile(Order order) {
     ExifBuilder b(order);
     const auto thumbnail = b.NewDirectory();
     const auto exif = b.NewDirectory();
     const auto makerNote = b.NewDirectory();
+    const auto gps = b.NewDirectory();
     b.Add(b.First(), kMake, Ascii("Canon"));
+    b.Add(b.First(), 0x0112, Short(6));
+    b.Add(b.First(), 0x013B, Ascii("Erika Mustermann"));
+    b.PointAt(b.First(), kGpsPointer, gps);
     b.Add(b.First(), kModel, Ascii("EOS 20D"));
     b.Add(b.First(), kXResolution, Rational(72, 1));
     b.Add(b.First(), 0x0128, Short(3));
@@ -77,6 +96,8 @@ std::string CanonFile(Order order) {
     b.Chain(b.First(), thumbnail);
     b.Add(thumbnail, kXResolution, Rational(180, 1));
     b.Add(thumbnail, kMake, Ascii("Thumbnail"));
+    b.Add(thumbnail, 0x0112, Short(3));
+    b.AddThumbnail(thumbnail, SmallJpegPicture());
     b.Add(exif, 0x829A, Rational(1, 125));
     b.Add(exif, kFNumber, Rational(28, 10));
     b.Add(exif, kIsoSpeed, Short(400));
@@ -89,11 +110,22 @@ std::string CanonFile(Order order) {
     b.Add(exif, 0x9290, Ascii("123"));
     b.Add(exif, 0xA002, Short(3504));
     b.Add(exif, 0xA003, Long(2336));
+    b.Add(exif, 0x9204, SRational(-2, 3));
+    b.Add(exif, 0xA403, Short(1));
+    b.Add(exif, 0xA405, Short(85));
     b.AddMakerNote(exif, makerNote);
     b.Add(makerNote, kImageType, Ascii("IMG:EOS 20D JPEG"));
     b.Add(makerNote, kImageNumber, Long(1001234));
     b.Add(makerNote, kOwnerName, Ascii("Erika"));
     b.Add(makerNote, 0x000C, Long(0x12345678));
+    b.Add(makerNote, 0x0095, Ascii("EF-S17-85mm f/4-5.6 IS USM"));
+    b.Add(gps, 0x0000, Raw(kByte, 4, "\x02\x02\x00\x00"s));  // version 2.2
+    b.Add(gps, kGpsLatitudeRef, Ascii("N"));
+    b.Add(gps, kGpsLatitude, kLatitude);
+    b.Add(gps, 0x0003, Ascii("W"));
+    b.Add(gps, 0x0004, Rationals({{122, 1}, {25, 1}, {1, 2}}));
+    b.Add(gps, 0x0005, Byte(1));
+    b.Add(gps, kGpsAltitude, Rational(25, 2));
     return b.Tiff();
 }
 
@@ -120,8 +152,29 @@ TEST_F(DirectoryWalkTest, ReadsEveryDirectoryOfACameraFileInEitherByteOrder) {
     expected.ImageNumber = "1001-234";
     expected.OwnerName = "Erika";
     expected.SerialNumber = "78564660";
+    expected.Artist = "Erika Mustermann";
+    expected.Orientation = 6;
+    expected.OrientationText = "Um 90° im Uhrzeigersinn gedreht";
+    expected.CanonLensModel = "EF-S17-85mm f/4-5.6 IS USM";
+    expected.LensModel = expected.CanonLensModel;
+    expected.ExposureBias = -2.0 / 3;
+    expected.ExposureBiasText = "-0,7";
+    expected.WhiteBalance = 1;
+    expected.WhiteBalanceText = "Manuell";
+    expected.FocalLength35mm = 85;
+    expected.GpsLatitude = 48 + 8 / 60.0 + 23.4 / 3600;
+    expected.GpsLatitudeText = "48,139833° N";
+    expected.GpsWest = true;
+    expected.GpsLongitude = -(122 + 25 / 60.0 + 0.5 / 3600);
+    expected.GpsLongitudeText = "122,416806° W";
+    expected.GpsBelowSeaLevel = true;
+    expected.GpsAltitude = -12.5;
+    expected.GpsAltitudeText = "-13";
+    const std::string tiff = CanonFile(Order::LittleEndian);
+    expected.ThumbnailPosition = static_cast<std::int64_t>(tiff.find(SmallJpegPicture()));
+    expected.ThumbnailLength = static_cast<std::int64_t>(SmallJpegPicture().size());
 
-    PictureInfo little = Walk(CanonFile(Order::LittleEndian));
+    PictureInfo little = Walk(tiff);
     EXPECT_NEAR(little.Aperture, 5.6566, 1e-4);
     expected.Aperture = little.Aperture;
     EXPECT_EQ(little, expected);
@@ -131,9 +184,12 @@ TEST_F(DirectoryWalkTest, ReadsEveryDirectoryOfACameraFileInEitherByteOrder) {
     big.ByteOrder = "II";
     EXPECT_EQ(big, little);
 
-    // Offsets count from the byte-order mark, wherever it lies in the file.
+    // Offsets count from the byte-order mark, wherever it lies in the file; the thumbnail's
+    // position is a file offset.
     const std::string jpeg = JpegWithExif(CanonFile(Order::BigEndian));
     PictureInfo inJpeg = Walk(jpeg, 12);
+    EXPECT_EQ(inJpeg.ThumbnailPosition, little.ThumbnailPosition + 12);
+    inJpeg.ThumbnailPosition = little.ThumbnailPosition;
     inJpeg.ByteOrder = "II";
     EXPECT_EQ(inJpeg, little);
 }
@@ -386,6 +442,285 @@ TEST_F(DirectoryWalkTest, AMakerNoteEndsWhereItFails) {
     EXPECT_EQ(info.ImageType, "IMG:JPEG");
     EXPECT_EQ(info.ImageNumber, "");
     EXPECT_EQ(info.OwnerName, "");
+}
+
+// The GPS directory ends by itself on a failure, reads no next-directory offset, and a
+// GPS pointer counts only in the first directory.
+struct GpsCase {
+    const char* name;
+    void (*build)(ExifBuilder& b, ExifBuilder::Dir exif, ExifBuilder::Dir makerNote,
+                  ExifBuilder::Dir gps);
+    const char* latitudeText;  // what the walk stores from the GPS directory
+    bool altitude;
+};
+
+const GpsCase kGpsCases[] = {
+    {"a GPS directory as it comes",
+     [](ExifBuilder& b, auto, auto, auto gps) { b.PointAt(b.First(), kGpsPointer, gps); },
+     "48,139833° N", true},
+    {"unreadable value in the GPS directory",
+     [](ExifBuilder& b, auto, auto, auto gps) {
+         b.PointAt(b.First(), kGpsPointer, gps);
+         b.Add(gps, 0x001B, Unreadable());  // the processing method
+         b.Add(gps, kGpsLatitudeRef, Ascii("S"));
+     },
+     "48,139833° N", true},
+    {"count no file can hold",
+     [](ExifBuilder& b, auto, auto, auto gps) {
+         b.PointAt(b.First(), kGpsPointer, gps);
+         b.Add(gps, 0x0007, Raw(kRational, 0x7FFFFFFF, ""));
+         b.Add(gps, kGpsLatitudeRef, Ascii("S"));
+     },
+     "48,139833° N", true},
+    {"GPS pointer to the first directory",
+     [](ExifBuilder& b, auto, auto, auto) { b.PointAt(b.First(), kGpsPointer, b.First()); },
+     "", false},
+    {"GPS pointer to the Exif directory",
+     [](ExifBuilder& b, auto exif, auto, auto) { b.PointAt(b.First(), kGpsPointer, exif); },
+     "", false},
+    {"GPS pointer to the maker note",
+     [](ExifBuilder& b, auto, auto makerNote, auto) {
+         b.PointAt(b.First(), kGpsPointer, makerNote);
+     },
+     "", false},
+    {"GPS pointer outside the file",
+     [](ExifBuilder& b, auto, auto, auto) {
+         b.Add(b.First(), kGpsPointer, Raw(kLong, 1, "\x10\x00\x00\x10"s));
+     },
+     "", false},
+    {"GPS directory read as an Exif directory first",
+     [](ExifBuilder& b, auto exif, auto, auto gps) {
+         b.PointAt(b.First(), kGpsPointer, gps);
+         b.PointAt(exif, kExifPointer, gps);
+     },
+     "", false},
+    {"Exif and maker-note pointers in the GPS directory are not followed",
+     [](ExifBuilder& b, auto, auto, auto gps) {
+         b.PointAt(b.First(), kGpsPointer, gps);
+         b.Add(gps, kExifPointer, Raw(kLong, 1, "\x10\x00\x00\x10"s));
+         const auto other = b.NewDirectory();
+         b.Add(other, kImageType, Ascii("other"));
+         b.PointAt(gps, kMakerNote, other);
+     },
+     "48,139833° N", true},
+    {"GPS pointers elsewhere are not followed",
+     [](ExifBuilder& b, auto exif, auto makerNote, auto gps) {
+         b.PointAt(exif, kGpsPointer, gps);
+         b.PointAt(makerNote, kGpsPointer, gps);
+     },
+     "", false},
+    {"a GPS pointer inside the GPS directory makes no loop",
+     [](ExifBuilder& b, auto, auto, auto gps) {
+         b.PointAt(b.First(), kGpsPointer, gps);
+         b.PointAt(gps, kGpsPointer, gps);
+     },
+     "48,139833° N", true},
+    {"the first of two GPS pointers",
+     [](ExifBuilder& b, auto, auto, auto gps) {
+         b.PointAt(b.First(), kGpsPointer, gps);
+         const auto other = b.NewDirectory();
+         b.Add(other, kGpsLatitudeRef, Ascii("S"));
+         b.PointAt(b.First(), kGpsPointer, other);
+     },
+     "48,139833° N", true},
+    {"nothing chained behind the GPS directory is read",
+     [](ExifBuilder& b, auto, auto, auto gps) {
+         b.PointAt(b.First(), kGpsPointer, gps);
+         const auto behind = b.NewDirectory();
+         b.Add(behind, kMake, Ascii("Nikon"));
+         b.Add(behind, kIsoSpeed, Short(800));
+         b.Add(behind, kGpsLatitudeRef, Ascii("S"));
+         b.Chain(gps, behind);
+     },
+     "48,139833° N", true},
+    {"wrong types and counts give no line",
+     [](ExifBuilder& b, auto, auto, auto gps) {
+         b.PointAt(b.First(), kGpsPointer, gps);
+         b.Add(gps, kGpsLatitude, Ascii("48.139833"));
+         b.Add(gps, kGpsAltitude, Short(12));
+     },
+     "", false},
+    {"zero denominators give no line",
+     [](ExifBuilder& b, auto, auto, auto gps) {
+         b.PointAt(b.First(), kGpsPointer, gps);
+         b.Add(gps, kGpsLatitude, Rationals({{48, 1}, {8, 0}, {234, 10}}));
+         b.Add(gps, kGpsAltitude, Rational(519, 0));
+     },
+     "", false},
+};
+
+TEST_F(DirectoryWalkTest, TheGpsDirectoryCostsOnlyItsOwnEntries) {
+    for (const GpsCase& c : kGpsCases) {
+        for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+            SCOPED_TRACE(testing::Message() << c.name << (order == Order::BigEndian ? ", MM" : ""));
+            ExifBuilder b(order);
+            const auto exif = b.NewDirectory();
+            const auto makerNote = b.NewDirectory();
+            const auto gps = b.NewDirectory();
+            b.Add(b.First(), kMake, Ascii("Canon"));
+            b.PointAt(b.First(), kExifPointer, exif);
+            b.Add(exif, kIsoSpeed, Short(100));
+            b.AddMakerNote(exif, makerNote);
+            b.Add(makerNote, kImageType, Ascii("IMG:JPEG"));
+            b.Add(gps, kGpsLatitudeRef, Ascii("N"));
+            b.Add(gps, kGpsLatitude, kLatitude);
+            b.Add(gps, kGpsAltitude, Rational(519, 1));
+            c.build(b, exif, makerNote, gps);
+
+            const PictureInfo info = Walk(b.Tiff());
+            EXPECT_EQ(info.Make, "Canon");
+            EXPECT_EQ(info.IsoSpeed, 100);
+            EXPECT_EQ(info.ImageType, "IMG:JPEG");
+            EXPECT_EQ(info.GpsLatitudeText, c.latitudeText);
+            EXPECT_EQ(info.GpsAltitudeText, c.altitude ? "519" : "");
+        }
+    }
+}
+
+// A file whose thumbnail directory holds `picture`, which ends the file, and then the given
+// later entries, which overwrite the thumbnail's.
+std::string ThumbnailFile(Order order, const std::string& picture,
+                          const std::vector<std::pair<std::uint16_t, Value>>& later) {
+    ExifBuilder b(order);
+    const auto thumbnail = b.NewDirectory();
+    b.Chain(b.First(), thumbnail);
+    b.AddThumbnail(thumbnail, picture);
+    for (const auto& [tag, value] : later) b.Add(thumbnail, tag, value);
+    return b.Tiff();
+}
+
+// The thumbnail's place is kept only when the bytes lie wholly inside the file.
+TEST_F(DirectoryWalkTest, TheThumbnailIsPlacedOnlyWhollyInsideTheFile) {
+    const std::string picture = SmallJpegPicture();
+    const auto size = static_cast<std::uint32_t>(picture.size());
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::uint16_t, Value>> later;
+        bool placed;
+    } cases[] = {
+        {"as it comes", {}, true},
+        {"a length as a SHORT",
+         {{kThumbnailLength, Short(static_cast<std::uint16_t>(size))}}, true},
+        {"one byte longer than the file", {{kThumbnailLength, Long(size + 1)}}, false},
+        {"a huge length", {{kThumbnailLength, Long(0xFFFFFFFF)}}, false},
+        {"an offset behind the file", {{kThumbnailOffset, Long(0x7FFFFFF0)}}, false},
+        {"the largest offset", {{kThumbnailOffset, Long(0xFFFFFFFF)}, {kThumbnailLength, Long(1)}},
+         false},
+        {"a length of 0", {{kThumbnailLength, Long(0)}}, false},
+        {"an offset of no number", {{kThumbnailOffset, Raw(kUndefined, 3, "\x08\x00\x00"s)}},
+         false},
+        {"a length of no number", {{kThumbnailLength, Ascii("1234")}}, false},
+    };
+    for (const auto& c : cases) {
+        for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+            SCOPED_TRACE(testing::Message() << c.name << (order == Order::BigEndian ? ", MM" : ""));
+            const std::string tiff = ThumbnailFile(order, picture, c.later);
+            const PictureInfo info = Walk(tiff);
+            EXPECT_EQ(info.ThumbnailPosition,
+                      c.placed ? static_cast<std::int64_t>(tiff.size() - size) : 0);
+            EXPECT_EQ(info.ThumbnailLength, c.placed ? size : 0);
+        }
+    }
+}
+
+TEST_F(DirectoryWalkTest, TheThumbnailIsTheThumbnailDirectorysOwn) {
+    const std::string picture = SmallJpegPicture();
+    // Bytes that are no picture are placed as well: showing them is the preview's business.
+    const std::string noPicture(picture.size(), 'x');
+    EXPECT_EQ(Walk(ThumbnailFile(Order::LittleEndian, noPicture, {})).ThumbnailLength,
+              static_cast<std::int64_t>(picture.size()));
+    // A failure after its entries ends the directory and keeps them.
+    EXPECT_EQ(Walk(ThumbnailFile(Order::LittleEndian, picture, {{kModel, Unreadable()}}))
+                  .ThumbnailLength,
+              static_cast<std::int64_t>(picture.size()));
+
+    ExifBuilder first;
+    first.AddThumbnail(first.First(), picture);
+    ExifBuilder behind;
+    const auto thumbnail = behind.NewDirectory();
+    const auto second = behind.NewDirectory();
+    behind.Chain(behind.First(), thumbnail);
+    behind.Chain(thumbnail, second);
+    behind.AddThumbnail(second, picture);
+    for (const ExifBuilder* b : {&first, &behind}) {
+        EXPECT_EQ(Walk(b->Tiff()).ThumbnailLength, 0);
+    }
+}
+
+TEST_F(DirectoryWalkTest, AWalkThatFailsPlacesNoThumbnail) {
+    ExifBuilder b;
+    const auto thumbnail = b.NewDirectory();
+    const auto exif = b.NewDirectory();
+    b.Chain(b.First(), thumbnail);
+    b.AddThumbnail(thumbnail, SmallJpegPicture());
+    b.PointAt(b.First(), kExifPointer, exif);
+    b.Add(exif, kModel, Unreadable());
+    EXPECT_THROW(Walk(b.Tiff()), ReadFailure);
+    EXPECT_EQ(PicInfo.ThumbnailLength, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Walks a block of another container, PicInfo kept as it is.
+void WalkBlock(const std::string& tiff, const TiffBlockWalk& how) {
+    MemoryByteSource source(tiff);
+    WalkTiffBlock(source, 0, how);
+}
+
+TEST_F(DirectoryWalkTest, ABlockStartsWithTheKindAndByteOrderItIsGiven) {
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        ExifBuilder b(order);
+        b.Add(b.First(), kIsoSpeed, Short(400));
+        b.Add(b.First(), kMake, Ascii("Canon"));
+        const bool bigEndian = order == Order::BigEndian;
+        ClearPictureInfo();  // ByteOrder two spaces: the walk goes by what it is given
+        WalkBlock(b.Tiff(), {kFirstDirectory, bigEndian, true});
+        EXPECT_EQ(PicInfo.IsoSpeed, 0);
+        EXPECT_EQ(PicInfo.Make, "Canon");
+        ClearPictureInfo();
+        WalkBlock(b.Tiff(), {kExifDirectory, bigEndian, true});
+        EXPECT_EQ(PicInfo.IsoSpeed, 400);
+        EXPECT_EQ(PicInfo.Make, "");
+    }
+}
+
+TEST_F(DirectoryWalkTest, PointersInABlockAreFollowedOnlyWhenAsked) {
+    ExifBuilder b;
+    const auto exif = b.NewDirectory();
+    const auto makerNote = b.NewDirectory();
+    b.Add(b.First(), kMake, Ascii("Canon"));
+    b.PointAt(b.First(), kExifPointer, exif);
+    b.Add(exif, kIsoSpeed, Short(400));
+    b.AddMakerNote(exif, makerNote);
+    b.Add(makerNote, kOwnerName, Ascii("Erika"));
+    for (const bool follow : {true, false}) {
+        ClearPictureInfo();
+        WalkBlock(b.Tiff(), {kFirstDirectory, false, follow});
+        EXPECT_EQ(PicInfo.IsoSpeed, follow ? 400 : 0);
+        EXPECT_EQ(PicInfo.OwnerName, follow ? "Erika" : "");
+    }
+}
+
+TEST_F(DirectoryWalkTest, AMakerNoteBlockIsReadForCanonAndFailsOnlyItself) {
+    ExifBuilder b;
+    b.Add(b.First(), kOwnerName, Ascii("Erika"));
+    b.Add(b.First(), kImageType, Unreadable());
+    const std::string tiff = b.Tiff();
+    for (const char* make : {"Canon", "Nikon"}) {
+        ClearPictureInfo();
+        PicInfo.Make = make;
+        EXPECT_NO_THROW(WalkBlock(tiff, {kMakerNoteDirectory, false, false}));
+        EXPECT_EQ(PicInfo.OwnerName, PicInfo.Make == "Canon" ? "Erika" : "");
+        // Not even its first-directory offset needs to be there.
+        EXPECT_NO_THROW(WalkBlock(tiff.substr(0, 6), {kMakerNoteDirectory, false, false}));
+    }
+    // A block read as the first or the Exif directory fails the report.
+    for (const int kind : {kFirstDirectory, kExifDirectory}) {
+        EXPECT_THROW(WalkBlock(tiff, {kind, false, false}), ReadFailure);
+        EXPECT_THROW(WalkBlock(tiff.substr(0, 6), {kind, false, false}), ReadFailure);
+    }
 }
 
 }  // namespace

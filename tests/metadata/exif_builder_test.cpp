@@ -93,6 +93,28 @@ TEST(ExifBuilder, MakerNoteHoldsItsDirectoryAndValuesCountedFromTheHeader) {
     }
 }
 
+TEST(ExifBuilder, ThumbnailEntriesGiveThePicturesOffsetAndLength) {
+    for (Order order : kOrders) {
+        SCOPED_TRACE(order == Order::LittleEndian ? "II" : "MM");
+        ExifBuilder exif(order);
+        const auto thumbnail = exif.NewDirectory();
+        exif.Chain(exif.First(), thumbnail);
+        exif.Add(thumbnail, 0x0103, fixture::Short(6));
+        exif.AddThumbnail(thumbnail, "picture");
+        exif.Add(exif.First(), 0x010F, fixture::Ascii("added after the thumbnail"));
+        const std::string tiff = exif.Tiff();
+
+        const std::uint32_t dir = exif.OffsetOf(thumbnail);
+        EXPECT_EQ(Field(tiff, EntryAt(dir, 1), 2, order), 0x0201u);
+        EXPECT_EQ(Field(tiff, EntryAt(dir, 1) + 2, 2, order), fixture::kLong);
+        const std::uint32_t offset = Field(tiff, EntryAt(dir, 1) + 8, 4, order);
+        EXPECT_EQ(Field(tiff, EntryAt(dir, 2), 2, order), 0x0202u);
+        EXPECT_EQ(Field(tiff, EntryAt(dir, 2) + 8, 4, order), 7u);
+        EXPECT_EQ(offset % 2, 0u);
+        EXPECT_EQ(tiff.substr(offset), "picture");
+    }
+}
+
 TEST(ExifBuilder, HeaderAndNextOffsetsCanBeSetOrLeftOut) {
     ExifBuilder exif(Order::BigEndian);
     const auto raw = exif.NewDirectory();

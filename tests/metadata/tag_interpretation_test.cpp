@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/number_format.h"
 #include "language/lang_table.h"
@@ -25,8 +28,15 @@ std::string SRat(std::int32_t numerator, std::int32_t denominator) {
     return Rat(static_cast<std::uint32_t>(numerator), static_cast<std::uint32_t>(denominator));
 }
 
+std::string Rats(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> fractions) {
+    std::string bytes;
+    for (const auto& [numerator, denominator] : fractions) bytes += Rat(numerator, denominator);
+    return bytes;
+}
+
 constexpr int kThumbnail = 1;
 constexpr int kBehindExif = 100;
+constexpr int kGps = kGpsDirectory;
 
 class InterpretTagTest : public ::testing::Test {
 protected:
@@ -112,9 +122,17 @@ TEST_F(InterpretTagTest, ExifTexts) {
         {99, 0x9201, SRat(-4, 1), &P::ShutterSpeedText, "16"},
         {99, 0x9201, SRat(-3, 2), &P::ShutterSpeedText, "2,8"},
         {99, 0x9201, SRat(-1, 10), &P::ShutterSpeedText, "1,1"},
-        // Values no time can have count as not supplied.
+        // Absurd values from broken files with every digit; only a time too large for a
+        // number gives no text.
+        {99, 0x9201, SRat(62, 1), &P::ShutterSpeedText, "1/4611686018427387904"},
+        {99, 0x9201, SRat(63, 1), &P::ShutterSpeedText, "1/9223372036854775808"},
+        {99, 0x9201, SRat(70, 1), &P::ShutterSpeedText, "1/1180591620717411303424"},
+        {99, 0x9201, SRat(100, 1), &P::ShutterSpeedText, "1/1267650600228229401496703205376"},
+        {99, 0x9201, SRat(-63, 1), &P::ShutterSpeedText, "9223372036854775808"},
+        {99, 0x9201, SRat(-100, 1), &P::ShutterSpeedText, "1267650600228229401496703205376"},
+        {99, 0x9201, SRat(1024, 1), &P::ShutterSpeedText, ""},
+        {99, 0x9201, SRat(-1024, 1), &P::ShutterSpeedText, ""},
         {99, 0x9201, SRat(INT32_MIN, 1), &P::ShutterSpeedText, ""},
-        {99, 0x9201, SRat(100, 1), &P::ShutterSpeedText, ""},
         {99, 0x9000, "0220", &P::ExifVersion, "2.2"},
         {99, 0x9000, "0221", &P::ExifVersion, "2.21"},
         {99, 0x9000, "0210", &P::ExifVersion, "2.1"},
@@ -166,9 +184,117 @@ TEST_F(InterpretTagTest, ListedTextsGiveTheGermanDefaults) {
         {99, 0x9209, U16(1), &P::FlashText, "Verwendet"},
         {99, 0x9209, U16(5), &P::FlashText, "Verwendet und ausgelöst"},
         {99, 0x9209, U16(7), &P::FlashText, "Verwendet aber nicht ausgelöst"},
-        {99, 0x9209, U16(16), &P::FlashText, "(unbekannt)"},
-        {99, 0x9209, U16(25), &P::FlashText, "(unbekannt)"},
+        {0, 0x0112, U16(1), &P::OrientationText, "Normal"},
+        {0, 0x0112, U16(2), &P::OrientationText, "Horizontal gespiegelt"},
+        {0, 0x0112, U16(3), &P::OrientationText, "Um 180° gedreht"},
+        {0, 0x0112, U16(4), &P::OrientationText, "Vertikal gespiegelt"},
+        {0, 0x0112, U16(5), &P::OrientationText,
+         "Horizontal gespiegelt, um 270° im Uhrzeigersinn gedreht"},
+        {0, 0x0112, U16(6), &P::OrientationText, "Um 90° im Uhrzeigersinn gedreht"},
+        {0, 0x0112, U16(7), &P::OrientationText,
+         "Horizontal gespiegelt, um 90° im Uhrzeigersinn gedreht"},
+        {0, 0x0112, U16(8), &P::OrientationText, "Um 270° im Uhrzeigersinn gedreht"},
+        {0, 0x0112, U16(0), &P::OrientationText, "(unbekannt)"},
+        {0, 0x0112, U16(9), &P::OrientationText, "(unbekannt)"},
+        // A LONG or a BYTE as some programs write them; other lengths hold no code.
+        {0, 0x0112, U32(6), &P::OrientationText, "Um 90° im Uhrzeigersinn gedreht"},
+        {0, 0x0112, "\x03", &P::OrientationText, "Um 180° gedreht"},
+        {0, 0x0112, "\x06\x00\x00"s, &P::OrientationText, "(unbekannt)"},
+        {0, 0x0112, U32(0xFFFFFFFF), &P::OrientationText, "(unbekannt)"},
+        {99, 0xA403, U16(0), &P::WhiteBalanceText, "Automatisch"},
+        {99, 0xA403, U16(1), &P::WhiteBalanceText, "Manuell"},
+        {99, 0xA403, U16(2), &P::WhiteBalanceText, "(unbekannt)"},
     });
+    // The stored codes go with the texts.
+    ExpectAll<std::optional<std::int32_t>>({
+        {0, 0x0112, U16(6), &P::Orientation, 6},
+        {0, 0x0112, U16(0), &P::Orientation, 0},
+        {99, 0xA403, U16(1), &P::WhiteBalance, 1},
+        {99, 0xA403, "", &P::WhiteBalance, std::nullopt},
+        {0, 0x0112, U32(0x80000001), &P::Orientation, std::nullopt},
+    });
+}
+
+TEST_F(InterpretTagTest, FlashCodesAreDescribedFromTheirBits) {
+    ExpectAll<std::string>({
+        {99, 0x9209, U16(16), &P::FlashText, "Blitz aus, nicht ausgelöst"},
+        {99, 0x9209, U16(24), &P::FlashText, "Automatik, nicht ausgelöst"},
+        {99, 0x9209, U16(25), &P::FlashText, "Automatik, ausgelöst"},
+        {99, 0x9209, U16(89), &P::FlashText, "Automatik, ausgelöst, Rote-Augen-Reduktion"},
+        {99, 0x9209, U16(32), &P::FlashText, "Kein Blitz vorhanden"},
+        {99, 0x9209, U16(9), &P::FlashText, "Blitz an, ausgelöst"},
+        {99, 0x9209, U16(15), &P::FlashText, "Blitz an, ausgelöst, Reflexion erkannt"},
+        {99, 0x9209, U16(13), &P::FlashText, "Blitz an, ausgelöst, Reflexion nicht erkannt"},
+        {99, 0x9209, U16(3), &P::FlashText, "ausgelöst"},  // return bits 1: no part
+        {99, 0x9209, U16(65), &P::FlashText, "ausgelöst, Rote-Augen-Reduktion"},
+        {99, 0x9209, U16(127), &P::FlashText, "Kein Blitz vorhanden"},
+        {99, 0x9209, U16(0x5F), &P::FlashText,
+         "Automatik, ausgelöst, Reflexion erkannt, Rote-Augen-Reduktion"},
+        // The four codes with names of their own keep them; 128 and more are unknown.
+        {99, 0x9209, U16(5), &P::FlashText, "Verwendet und ausgelöst"},
+        {99, 0x9209, U16(128), &P::FlashText, "(unbekannt)"},
+        {99, 0x9209, U16(0xFFFF), &P::FlashText, "(unbekannt)"},
+    });
+    LangTable["main|subifdflashmodeauto"] = "Auto";
+    LangTable["main|subifdflashfired"] = "fired";
+    InterpretTag(99, 0x9209, U16(25));
+    EXPECT_EQ(PicInfo.FlashText, "Auto, fired");
+}
+
+TEST_F(InterpretTagTest, SettingsPhotographersLookFor) {
+    ExpectAll<std::string>({
+        {0, 0x013B, " Erika Mustermann \0"s, &P::Artist, "Erika Mustermann"},
+        {99, 0x9204, SRat(2, 3), &P::ExposureBiasText, "+0,7"},
+        {99, 0x9204, SRat(-1, 3), &P::ExposureBiasText, "-0,3"},
+        {99, 0x9204, SRat(-4, 6), &P::ExposureBiasText, "-0,7"},
+        {99, 0x9204, SRat(1, 1), &P::ExposureBiasText, "+1"},
+        {99, 0x9204, SRat(-20, 10), &P::ExposureBiasText, "-2"},
+        {99, 0x9204, SRat(0, 3), &P::ExposureBiasText, "0"},
+        {99, 0x9204, SRat(1, 100), &P::ExposureBiasText, "0"},
+        {99, 0x9204, SRat(-1, 100), &P::ExposureBiasText, "0"},
+        {99, 0x9204, SRat(1, 0), &P::ExposureBiasText, ""},
+        // Too short a value gives no line rather than an unreadable report.
+        {99, 0x9204, U16(1), &P::ExposureBiasText, ""},
+    });
+    ExpectAll<std::optional<double>>({
+        {99, 0x9204, SRat(2, 3), &P::ExposureBias, 2.0 / 3},
+        {99, 0x9204, SRat(0, 3), &P::ExposureBias, 0.0},
+        {99, 0x9204, SRat(1, 0), &P::ExposureBias, std::nullopt},
+    });
+    ExpectAll<std::int32_t>({
+        {99, 0xA405, U16(28), &P::FocalLength35mm, 28},
+        {99, 0xA405, U32(28), &P::FocalLength35mm, 28},
+        {99, 0xA405, U16(28) + U16(0), &P::FocalLength35mm, 28},
+        {99, 0xA405, "\x1C\x00\x00"s, &P::FocalLength35mm, 0},
+        {99, 0xA405, U32(0x80000000), &P::FocalLength35mm, 0},
+    });
+
+    SetReportNumberSeparators({".", ","});
+    InterpretTag(99, 0x9204, SRat(7, 10));
+    EXPECT_EQ(PicInfo.ExposureBiasText, "+0.7");
+}
+
+TEST_F(InterpretTagTest, TheExifLensIsShownElseCanonsInWhicheverOrderTheyCome) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, std::string>> entries;  // kind, value
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Exif only", {{99, "EF-S18-55mm f/3.5-5.6 IS\0"s}}, "EF-S18-55mm f/3.5-5.6 IS"},
+        {"Canon only", {{98, "EF50mm f/1.8 II\0"s}}, "EF50mm f/1.8 II"},
+        {"Exif first", {{99, "EF 24-70mm"}, {98, "other"}}, "EF 24-70mm"},
+        {"Canon first", {{98, "other"}, {99, "EF 24-70mm"}}, "EF 24-70mm"},
+        {"empty Exif lens", {{99, "  \0"s}, {98, "EF50mm"}}, "EF50mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPictureInfo();
+        for (const auto& [kind, value] : c.entries) {
+            InterpretTag(kind, kind == 99 ? 0xA434 : 0x0095, value);
+        }
+        EXPECT_EQ(PicInfo.LensModel, c.shown);
+    }
 }
 
 TEST_F(InterpretTagTest, ExifNumbers) {
@@ -202,6 +328,90 @@ TEST_F(InterpretTagTest, ExifNumbers) {
         // Too long for the field: not supplied.
         {99, 0x920A, Rat(4294967295u, 1), &P::FocalLength, 0},
     });
+}
+
+// One GPS directory's entries in the order given, and what the record holds afterwards.
+struct GpsCase {
+    const char* name;
+    std::vector<std::pair<int, std::string>> entries;  // tag, value
+    std::optional<double> latitude;
+    std::string latitudeText;
+    std::optional<double> longitude;
+    std::string longitudeText;
+    std::optional<double> altitude;
+    std::string altitudeText;
+};
+
+const std::string k48_8_23_4 = Rats({{48, 1}, {8, 1}, {234, 10}});
+const std::string k11_34_30 = Rats({{11, 1}, {3430, 100}, {0, 1}});
+constexpr double kMunichLatitude = 48 + 8 / 60.0 + 23.4 / 3600;
+constexpr double kMunichLongitude = 11 + 34.3 / 60;
+
+const GpsCase kGpsCases[] = {
+    {"north and east", {{1, "N\0"s}, {2, k48_8_23_4}, {3, "E\0"s}, {4, k11_34_30}},
+     kMunichLatitude, "48,139833° N", kMunichLongitude, "11,571667° O", {}, ""},
+    {"south and west", {{1, "S\0"s}, {2, k48_8_23_4}, {3, "W\0"s}, {4, k11_34_30}},
+     -kMunichLatitude, "48,139833° S", -kMunichLongitude, "11,571667° W", {}, ""},
+    {"references after their numbers", {{2, k48_8_23_4}, {4, k11_34_30}, {1, "S"}, {3, "W"}},
+     -kMunichLatitude, "48,139833° S", -kMunichLongitude, "11,571667° W", {}, ""},
+    {"a later reference turns the sign back", {{1, "S"}, {2, k48_8_23_4}, {1, "N"}},
+     kMunichLatitude, "48,139833° N", {}, "", {}, ""},
+    {"no reference, or another letter",
+     {{2, k48_8_23_4}, {3, "w"}, {4, k11_34_30}},
+     kMunichLatitude, "48,139833° N", kMunichLongitude, "11,571667° O", {}, ""},
+    {"the limits themselves", {{1, "S"}, {2, Rats({{90, 1}, {0, 1}, {0, 1}})},
+                               {3, "W"}, {4, Rats({{179, 1}, {60, 1}, {0, 1}})}},
+     -90.0, "90,000000° S", -180.0, "180,000000° W", {}, ""},
+    {"beyond the limits", {{2, Rats({{90, 1}, {0, 1}, {1, 100}})},
+                           {4, Rats({{180, 1}, {0, 1}, {1, 1}})}},
+     {}, "", {}, "", {}, ""},
+    {"the equator in the south", {{1, "S"}, {2, Rats({{0, 1}, {0, 1}, {0, 1}})}},
+     0.0, "0,000000° S", {}, "", {}, ""},
+    {"a zero denominator",
+     {{2, Rats({{48, 1}, {8, 0}, {0, 1}})}, {4, Rats({{0, 0}, {0, 1}, {0, 1}})}},
+     {}, "", {}, "", {}, ""},
+    {"two or four rationals, or a text",
+     {{2, Rats({{48, 1}, {8, 1}})}, {4, k11_34_30 + Rat(1, 1)}, {2, "48.1398"}},
+     {}, "", {}, "", {}, ""},
+    {"a broken later entry takes back the earlier one", {{2, k48_8_23_4}, {2, Rat(48, 1)}},
+     {}, "", {}, "", {}, ""},
+    {"altitude above sea level", {{5, "\0"s}, {6, Rat(5195, 10)}}, {}, "", {}, "", 519.5, "520"},
+    {"altitude below sea level", {{6, Rat(5195, 10)}, {5, "\1"s}}, {}, "", {}, "", -519.5, "-520"},
+    {"altitude of another reference", {{5, "\2"s}, {6, Rat(4, 10)}}, {}, "", {}, "", 0.4, "0"},
+    {"altitude reference as a SHORT", {{5, U16(1)}, {6, Rat(12, 1)}}, {}, "", {}, "", -12.0, "-12"},
+    {"altitude at sea level below it", {{5, "\1"s}, {6, Rat(0, 1)}}, {}, "", {}, "", 0.0, "0"},
+    {"altitude with a zero denominator", {{6, Rat(12, 0)}}, {}, "", {}, "", {}, ""},
+    {"altitude too short", {{6, U32(12)}}, {}, "", {}, "", {}, ""},
+};
+
+void ExpectNear(std::optional<double> actual, std::optional<double> expected) {
+    ASSERT_EQ(actual.has_value(), expected.has_value());
+    if (expected) {
+        EXPECT_NEAR(*actual, *expected, 1e-12);
+    }
+}
+
+TEST_F(InterpretTagTest, GpsPositionFromItsEntriesInAnyOrder) {
+    for (const GpsCase& c : kGpsCases) {
+        SCOPED_TRACE(c.name);
+        ClearPictureInfo();
+        for (const auto& [tag, value] : c.entries) InterpretTag(kGps, tag, value);
+        ExpectNear(PicInfo.GpsLatitude, c.latitude);
+        EXPECT_EQ(PicInfo.GpsLatitudeText, c.latitudeText);
+        ExpectNear(PicInfo.GpsLongitude, c.longitude);
+        EXPECT_EQ(PicInfo.GpsLongitudeText, c.longitudeText);
+        EXPECT_EQ(PicInfo.GpsAltitude, c.altitude);
+        EXPECT_EQ(PicInfo.GpsAltitudeText, c.altitudeText);
+    }
+}
+
+TEST_F(InterpretTagTest, GpsTextsFollowTheLanguageAndTheSeparators) {
+    SetReportNumberSeparators({".", ","});
+    InterpretTag(kGps, 2, k48_8_23_4);
+    EXPECT_EQ(PicInfo.GpsLatitudeText, "48.139833° N");
+    LangTable["main|outgpseast"] = "E";
+    InterpretTag(kGps, 4, k11_34_30);
+    EXPECT_EQ(PicInfo.GpsLongitudeText, "11.571667° E");
 }
 
 TEST_F(InterpretTagTest, PixelSizeOfAnotherLengthLeavesTheFieldAsItWas) {
@@ -247,6 +457,12 @@ TEST_F(InterpretTagTest, EntriesOfOtherKindsAndUnknownTagsStoreNothing) {
         {0, 0x0008, U32(1001234)},       // a maker-note tag elsewhere
         {98, 0x010F, "Canon"},
         {0, 0x1234, "Canon"},
+        {0, 0x0002, Rats({{48, 1}, {8, 1}, {0, 1}})},  // GPS tags elsewhere
+        {99, 0x0006, Rat(100, 1)},
+        {kGps, 0x0112, U16(6)},                       // and others in the GPS directory
+        {kGps, 0x0007, Rats({{12, 1}, {0, 1}, {0, 1}})},
+        {kThumbnail, 0x0112, U16(6)},
+        {kThumbnail, 0x0201, U32(100)},               // the walk places thumbnails
     };
     for (const auto& c : cases) {
         InterpretTag(c.kind, c.tag, c.value);

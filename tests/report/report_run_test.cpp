@@ -140,4 +140,22 @@ TEST_F(ReportRunTest, SampleFileGivesAFullReport) {
     EXPECT_EQ(report.text.substr(report.text.size() - 2), "\r\n");
 }
 
+TEST_F(ReportRunTest, AFileWithAPositionEndsWithTheGpsSection) {
+    fixture::ExifBuilder exif;
+    const auto gps = exif.NewDirectory();
+    exif.PointAt(exif.First(), 0x8825, gps);
+    exif.Add(gps, 0x0001, fixture::Ascii("N"));
+    exif.Add(gps, 0x0002, fixture::Rationals({{48, 1}, {8, 1}, {234, 10}}));
+    exif.Add(gps, 0x0003, fixture::Ascii("W"));
+    exif.Add(gps, 0x0004, fixture::Rationals({{11, 1}, {34, 1}, {0, 1}}));
+    const ReportResult report = RunReport(File("gps.jpg", exif.Jpeg()));
+    EXPECT_EQ(report.ending, ReportEnding::Complete);
+    EXPECT_TRUE(report.text.ends_with("  Keine Daten gefunden.\r\n"
+                                      "\r\n"
+                                      "GPS-Position:\r\n"
+                                      "  Breite:  48.139833° N\r\n"
+                                      "  Länge:   11.566667° W\r\n"))
+        << report.text;
+}
+
 }  // namespace

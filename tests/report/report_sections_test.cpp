@@ -89,6 +89,15 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
     info.IsoSpeed = 400;
     info.MeteringText = "Mehrfeld";
     info.LightSourceText = "Tageslicht";
+    info.Artist = "A. Muster";
+    info.OrientationText = "Normal";
+    info.LensModel = "EF50mm f/1.8 II";
+    info.ExposureBiasText = "-0,7";
+    info.WhiteBalanceText = "Automatisch";
+    info.FocalLength35mm = 80;
+    info.GpsLatitudeText = "48,139833° N";
+    info.GpsLongitudeText = "11,571667° O";
+    info.GpsAltitudeText = "-12";
 
     EXPECT_EQ(ReportSections(info),
               "Bild-Informationen:\r\n"
@@ -107,6 +116,8 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
               "  Exif-Version:  2.21\r\n"
               "  FlashPix-Ver.: 1.00\r\n"
               "  Kommentar:     Abendlicht\r\n"
+              "  Fotograf:      A. Muster\r\n"
+              "  Ausrichtung:   Normal\r\n"
               "\r\n"
               "Kamera-Informationen:\r\n"
               "  Marke:     Canon\r\n"
@@ -114,6 +125,7 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
               "  Firmware:  Firmware Version 1.1.1\r\n"
               "  Besitzer:  Muster\r\n"
               "  Seriennr.: 0560123456\r\n"
+              "  Objektiv:  EF50mm f/1.8 II\r\n"
               "\r\n"
               "Kamera-Einstellungen:\r\n"
               "  Blitzlicht:              Blitz ausgelöst\r\n"
@@ -127,7 +139,27 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
               "  Fokussierung:            3,3 m\r\n"
               "  ISO-Geschwindigkeit:     ISO-400\r\n"
               "  Messmodus:               Mehrfeld\r\n"
-              "  Lichtquelle:             Tageslicht\r\n");
+              "  Lichtquelle:             Tageslicht\r\n"
+              "  Belichtungskorrektur:    -0,7 EV\r\n"
+              "  Weißabgleich:            Automatisch\r\n"
+              "  Brennweite (KB):         80 mm\r\n"
+              "\r\n"
+              "GPS-Position:\r\n"
+              "  Breite:  48,139833° N\r\n"
+              "  Länge:   11,571667° O\r\n"
+              "  Höhe:    -12 m\r\n");
+}
+
+TEST_F(ReportSectionsTest, TheGpsSectionStandsOnlyWithALine) {
+    const std::string settingsEnd = "Kamera-Einstellungen:\r\n" + kNoData;
+    PictureInfo info;
+    EXPECT_TRUE(ReportSections(info).ends_with(settingsEnd));
+    info.GpsAltitudeText = "0";
+    EXPECT_TRUE(ReportSections(info).ends_with(
+        settingsEnd + "\r\nGPS-Position:\r\n  Höhe:    0 m\r\n"));
+    // An emptied line is still written, and so is its section.
+    LangTable["main|outgpsalt"] = "$$";
+    EXPECT_TRUE(ReportSections(info).ends_with(settingsEnd + "\r\nGPS-Position:\r\n\r\n"));
 }
 
 struct FieldCase {
@@ -208,14 +240,18 @@ TEST_F(ReportSectionsTest, EveryLineIsLookedUpByItsKey) {
          "Main|OutPicInfoDTOrig", "Main|OutPicInfoDTDig", "Main|OutPicInfoDTMod",
          "Main|OutPicInfoSize", "Main|OutPicInfoResH", "Main|OutPicInfoResV",
          "Main|OutPicInfoCompr", "Main|OutPicInfoDescr", "Main|OutPicInfoCopy",
-         "Main|OutPicInfoExifVer", "Main|OutPicInfoFlashPixVer", "Main|OutPicInfoComment"},
+         "Main|OutPicInfoExifVer", "Main|OutPicInfoFlashPixVer", "Main|OutPicInfoComment",
+         "Main|OutPicInfoArtist", "Main|OutPicInfoOrient"},
         {"Main|OutCamInfoTitle", "Main|OutCamInfoManufact", "Main|OutCamInfoModel",
-         "Main|OutCamInfoFirmware", "Main|OutCamInfoOwner", "Main|OutCamInfoSN"},
+         "Main|OutCamInfoFirmware", "Main|OutCamInfoOwner", "Main|OutCamInfoSN",
+         "Main|OutCamInfoLens"},
         {"Main|OutCamSetTitle", "Main|OutCamSetFlash", "Main|OutCamSetFNumber",
          "Main|OutCamSetApVal", "Main|OutCamSetMaxApVal", "Main|OutCamSetExpTimer",
          "Main|OutCamSetSSpeed", "Main|OutCamSetFocalLen", "Main|OutCamSetExpProg",
          "Main|OutCamSetSubjDist", "Main|OutCamSetISOSpeed", "Main|OutCamSetMetering",
-         "Main|OutCamSetLightSrc"},
+         "Main|OutCamSetLightSrc", "Main|OutCamSetExpBias", "Main|OutCamSetWB",
+         "Main|OutCamSetFocal35"},
+        {"Main|OutGPSTitle", "Main|OutGPSLat", "Main|OutGPSLon", "Main|OutGPSAlt"},
     };
     std::string expected;
     for (const auto& keys : sections) {
@@ -233,10 +269,13 @@ TEST_F(ReportSectionsTest, EveryLineIsLookedUpByItsKey) {
           &info.ExifVersion, &info.FlashPixVersion, &info.UserComment, &info.Make, &info.Model,
           &info.Firmware, &info.OwnerName, &info.SerialNumber, &info.FlashText,
           &info.ExposureTimeText, &info.ShutterSpeedText, &info.ExposureProgramText,
-          &info.MeteringText, &info.LightSourceText}) {
+          &info.MeteringText, &info.LightSourceText, &info.Artist, &info.OrientationText,
+          &info.LensModel, &info.ExposureBiasText, &info.WhiteBalanceText,
+          &info.GpsLatitudeText, &info.GpsLongitudeText, &info.GpsAltitudeText}) {
         *text = "x";
     }
     info.PixelWidth = info.PixelHeight = info.FocalLength = info.IsoSpeed = 1;
+    info.FocalLength35mm = 1;
     info.XResolution = info.YResolution = info.CompressedBpp = 1;
     info.FNumber = info.Aperture = info.MaxAperture = info.SubjectDistance = 1;
 

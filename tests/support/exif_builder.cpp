@@ -70,6 +70,8 @@ Value Undefined(const std::string& bytes) {
     return Raw(kUndefined, static_cast<std::uint32_t>(bytes.size()), bytes);
 }
 
+Value Byte(std::uint8_t value) { return Numbers(kByte, 1, {value}); }
+
 Value Short(std::uint16_t value) { return Numbers(kShort, 1, {value}); }
 
 Value Shorts(std::vector<std::int64_t> values) {
@@ -85,6 +87,15 @@ Value Rational(std::uint32_t numerator, std::uint32_t denominator) {
 
 Value SRational(std::int32_t numerator, std::int32_t denominator) {
     return Numbers(kSRational, 1, {numerator, denominator});
+}
+
+Value Rationals(std::vector<std::pair<std::uint32_t, std::uint32_t>> fractions) {
+    std::vector<std::int64_t> numbers;
+    for (const auto& [numerator, denominator] : fractions) {
+        numbers.push_back(numerator);
+        numbers.push_back(denominator);
+    }
+    return Numbers(kRational, static_cast<std::uint32_t>(fractions.size()), std::move(numbers));
 }
 
 Value Raw(std::uint16_t type, std::uint32_t count, const std::string& bytes) {
@@ -120,6 +131,14 @@ void ExifBuilder::AddMakerNote(Dir dir, Dir makerNote) {
     dirs_.at(dir).entries.push_back(entry);
 }
 
+void ExifBuilder::AddThumbnail(Dir dir, const std::string& picture) {
+    Entry offset{0x0201, Long(0)};
+    offset.pointsAtData = static_cast<int>(data_.size());
+    dirs_.at(dir).entries.push_back(offset);
+    Add(dir, 0x0202, Long(static_cast<std::uint32_t>(picture.size())));
+    data_.push_back(picture);
+}
+
 void ExifBuilder::Chain(Dir from, Dir to) {
     dirs_.at(to);
     dirs_.at(from).next = to;
@@ -142,12 +161,13 @@ void ExifBuilder::SetFirstOffset(std::uint32_t offset) {
     firstOffset_ = offset;
 }
 
-// Writes with the directory offsets given in `offsets` (one per directory) and stores there
-// the offsets at which the directories land. Sizes never depend on the offsets written, so a second run with the
-// offsets of the first one gives the finished block.
+// Writes with the offsets given in `offsets` (one per directory, then one per data block) and
+// stores there the offsets at which they land. Sizes never depend on the offsets written, so
+// a second run with the offsets of the first one gives the finished block.
 std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
-    const std::vector<std::uint32_t> targets = offsets;
-    offsets.assign(dirs_.size(), 0);
+    std::vector<std::uint32_t> targets = offsets;
+    targets.resize(dirs_.size() + data_.size());
+    offsets.assign(targets.size(), 0);
     ByteWriter out(order_);
 
     // A directory with its values, starting at offset `start`.
@@ -172,9 +192,10 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
             if (holdsDirectory) {
                 bytes = self(self, entry.makerNote, valuesStart + static_cast<std::uint32_t>(values.size()));
                 count = static_cast<std::uint32_t>(bytes.size());
-            } else if (entry.pointsAt >= 0) {
+            } else if (entry.pointsAt >= 0 || entry.pointsAtData >= 0) {
                 ByteWriter target(order_);
-                target.Put32(targets[entry.pointsAt]);
+                target.Put32(entry.pointsAt >= 0 ? targets[entry.pointsAt]
+                                                 : targets[dirs_.size() + entry.pointsAtData]);
                 bytes = target.Bytes();
             } else {
                 bytes = ValueBytes(entry.value, order_);
@@ -211,6 +232,11 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
         if (dirs_[id].insideMakerNote) continue;
         out.PadToEven();
         out.PutBytes(writeDirectory(writeDirectory, id, out.Size()));
+    }
+    for (std::size_t i = 0; i < data_.size(); ++i) {
+        out.PadToEven();
+        offsets[dirs_.size() + i] = out.Size();
+        out.PutBytes(data_[i]);
     }
 
     std::string tiff = out.Bytes();

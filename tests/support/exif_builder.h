@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fixture {
@@ -26,11 +27,14 @@ struct Value {
 
 Value Ascii(const std::string& text);          // the text and its NUL; count includes the NUL
 Value Undefined(const std::string& bytes);
+Value Byte(std::uint8_t value);
 Value Short(std::uint16_t value);
 Value Shorts(std::vector<std::int64_t> values);
 Value Long(std::uint32_t value);
 Value Rational(std::uint32_t numerator, std::uint32_t denominator);
 Value SRational(std::int32_t numerator, std::int32_t denominator);
+// Several rationals, each given as {numerator, denominator}.
+Value Rationals(std::vector<std::pair<std::uint32_t, std::uint32_t>> fractions);
 // Any type and count with bytes exactly as stored in the file (no byte-order handling).
 Value Raw(std::uint16_t type, std::uint32_t count, const std::string& bytes);
 
@@ -50,6 +54,9 @@ public:
     // A MakerNote entry (0x927C, UNDEFINED) whose value holds the directory `makerNote`,
     // written in place together with its values.
     void AddMakerNote(Dir dir, Dir makerNote);
+    // A JPEG thumbnail: entries 0x0201 (its offset) and 0x0202 (its length) in `dir`, and
+    // `picture` after all directories.
+    void AddThumbnail(Dir dir, const std::string& picture);
 
     // The next-directory offset of `from` points at `to`; by default it is 0.
     void Chain(Dir from, Dir to);
@@ -74,6 +81,7 @@ private:
         Value value;
         int pointsAt = -1;     // a directory whose offset is the value
         int makerNote = -1;    // a directory held in the value
+        int pointsAtData = -1; // a data block whose offset is the value
     };
     struct Directory {
         std::vector<Entry> entries;
@@ -89,6 +97,7 @@ private:
 
     Order order_;
     std::vector<Directory> dirs_;
+    std::vector<std::string> data_;  // written after the directories
     bool hasFirstOffset_ = false;
     std::uint32_t firstOffset_ = 0;
 };

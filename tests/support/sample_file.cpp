@@ -14,7 +14,7 @@ Value CanonText(const std::string& text) {
     return Raw(kAscii, kFieldSize, text + std::string(kFieldSize - text.size(), '\0'));
 }
 
-ExifBuilder SampleExif(std::uint32_t thumbnailOffset, std::uint32_t thumbnailLength) {
+ExifBuilder SampleExif() {
     ExifBuilder exif(Order::LittleEndian);
     const auto first = exif.First();
     const auto sub = exif.NewDirectory();
@@ -72,20 +72,12 @@ ExifBuilder SampleExif(std::uint32_t thumbnailOffset, std::uint32_t thumbnailLen
     exif.Add(thumbnail, 0x011A, Rational(72, 1));
     exif.Add(thumbnail, 0x011B, Rational(72, 1));
     exif.Add(thumbnail, 0x0128, Short(2));
-    exif.Add(thumbnail, 0x0201, Long(thumbnailOffset));
-    exif.Add(thumbnail, 0x0202, Long(thumbnailLength));
+    exif.AddThumbnail(thumbnail, SmallJpegPicture());
     return exif;
 }
 
 }  // namespace
 
-std::string SampleJpeg() {
-    // The thumbnail follows the directories; its offset is a value of fixed size, so a first
-    // layout tells where it goes.
-    const std::string thumbnail = SmallJpegPicture();
-    const auto length = static_cast<std::uint32_t>(thumbnail.size());
-    const auto offset = static_cast<std::uint32_t>(SampleExif(0, length).Tiff().size());
-    return JpegWithExif(SampleExif(offset, length).Tiff() + thumbnail);
-}
+std::string SampleJpeg() { return SampleExif().Jpeg(); }
 
 }  // namespace fixture

@@ -1,0 +1,23 @@
+#include "common/supported_files.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/text_helpers.h"
+
+namespace {
+
+constexpr std::string_view kExtensions[] = {
+    ".jpg", ".jpeg", ".jpe", ".tif", ".tiff", ".dng",  ".cr2",  ".cr3", ".nef",  ".arw",
+    ".orf", ".rw2",  ".pef", ".srw", ".heic", ".heif", ".avif", ".png", ".webp",
+};
+
+}  // namespace
+
+std::span<const std::string_view> SupportedExtensions() { return kExtensions; }
+
+bool HasSupportedExtension(std::string_view fileName) {
+    const std::string lower = LowerCase(fileName);
+    return std::any_of(std::begin(kExtensions), std::end(kExtensions),
+                       [&](std::string_view extension) { return lower.ends_with(extension); });
+}

@@ -1,0 +1,12 @@
+// The file name extensions of the photo files Fotoskop reads, for the open dialog's filter,
+// drops, stepping to the previous or next photo and folder reports.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// With their leading dot, in lower case.
+std::span<const std::string_view> SupportedExtensions();
+
+// True when the file name (or path) ends with one of the extensions, letter case ignored.
+bool HasSupportedExtension(std::string_view fileName);

@@ -1,0 +1,91 @@
+#include "container/chunk_list.h"
+
+#include <algorithm>
+
+#include "container/byte_fields.h"
+
+namespace {
+
+constexpr std::int64_t kHeaderLength = 8;
+
+// The chunk whose 8 header bytes stand at `position` of a list ending at `end`; nothing when
+// it does not fit.
+std::optional<Chunk> ParseChunk(std::string_view header, const ChunkFormat& format,
+                                std::int64_t position, std::int64_t end) {
+    const std::string_view type = header.substr(format.typeFirst ? 0 : 4, 4);
+    const std::string_view lengthField = header.substr(format.typeFirst ? 4 : 0, 4);
+    const std::uint64_t length =
+        format.bigEndianLength ? BigEndianNumber(lengthField) : LittleEndianNumber(lengthField);
+    if (length > format.maxLength) return std::nullopt;
+
+    const std::int64_t data = position + kHeaderLength;
+    const std::int64_t room = end - data;
+    const auto dataLength = static_cast<std::int64_t>(length);
+    std::int64_t used = dataLength + format.trailerLength;
+    // Writers leave out the padding byte of a RIFF file's last chunk now and then.
+    if (format.padToEven && dataLength % 2 != 0 && used < room) ++used;
+    if (used > room) return std::nullopt;
+    return Chunk{std::string(type), {data, dataLength}, data + used};
+}
+
+bool PlausibleType(std::string_view type) {
+    return std::all_of(type.begin(), type.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
+// True when chunks follow one another from `position` up to the end of `tail` or to a chunk
+// of type `last`.
+bool ChainReachesEnd(std::string_view tail, std::int64_t position, const ChunkFormat& format,
+                     std::string_view last) {
+    const auto end = static_cast<std::int64_t>(tail.size());
+    for (int seen = 0; seen < kMaxChunks; ++seen) {
+        if (position == end) return true;
+        if (end - position < kHeaderLength) return false;
+        const std::optional<Chunk> chunk = ParseChunk(
+            tail.substr(static_cast<std::size_t>(position), kHeaderLength), format, position, end);
+        if (!chunk || !PlausibleType(chunk->type)) return false;
+        if (chunk->type == last) return true;
+        position = chunk->end;
+    }
+    return false;
+}
+
+}  // namespace
+
+ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkList& list,
+                     std::string_view wanted, std::span<const std::string_view> picture,
+                     std::string_view last) {
+    std::int64_t position = list.start;
+    for (int seen = 0; position < list.end; ++seen) {
+        if (seen == kMaxChunks || list.end - position < kHeaderLength) throw ReadFailure{};
+        const std::optional<Chunk> chunk =
+            ParseChunk(file.Read(position, kHeaderLength), format, position, list.end);
+        if (!chunk) throw ReadFailure{};
+        if (chunk->type == wanted) return {chunk, std::nullopt};
+        if (std::find(picture.begin(), picture.end(), chunk->type) != picture.end()) {
+            return {std::nullopt, position};
+        }
+        if (chunk->type == last) break;
+        position = chunk->end;
+    }
+    return {};
+}
+
+std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format,
+                                     const ChunkList& list, std::int64_t from,
+                                     std::string_view wanted, std::string_view last) {
+    const std::size_t typeAt = format.typeFirst ? 0 : 4;
+    for (const std::int64_t length : {kShortTailLength, kTailLength}) {
+        const std::int64_t tailStart = std::max(from, list.end - length);
+        const std::string tail = file.Read(tailStart, list.end - tailStart);
+        for (std::size_t found = tail.find(wanted); found != std::string::npos;
+             found = tail.find(wanted, found + 1)) {
+            if (found < typeAt) continue;
+            const auto position = static_cast<std::int64_t>(found - typeAt);
+            if (!ChainReachesEnd(tail, position, format, last)) continue;
+            return ParseChunk(std::string_view(tail).substr(found - typeAt, kHeaderLength),
+                              format, tailStart + position, list.end);
+        }
+        if (tailStart == from) break;  // all behind the picture's start was looked at
+    }
+    return std::nullopt;
+}

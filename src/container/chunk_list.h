@@ -1,0 +1,61 @@
+// Chunks of PNG and RIFF (WebP) files, every length distrusted where it is read.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "container/block_byte_source.h"
+#include "metadata/byte_source.h"
+
+struct ChunkFormat {
+    bool typeFirst;              // RIFF: type, then length; PNG: length, then type
+    bool bigEndianLength;        // PNG lengths are big-endian, RIFF ones little-endian
+    std::int64_t trailerLength;  // bytes behind the data: PNG's checksum
+    bool padToEven;              // RIFF pads data of odd length with one byte
+    std::uint64_t maxLength;
+};
+
+inline constexpr ChunkFormat kPngChunks{false, true, 4, false, 0x7FFFFFFF};
+inline constexpr ChunkFormat kRiffChunks{true, false, 0, true, 0xFFFFFFFF};
+
+struct Chunk {
+    std::string type;
+    FileRange data;
+    std::int64_t end = 0;  // where the next chunk starts
+};
+
+// Chunks one after another from `start` up to `end`.
+struct ChunkList {
+    std::int64_t start;
+    std::int64_t end;
+};
+
+// A walk through a list looks at no more than this many chunks.
+inline constexpr int kMaxChunks = 4096;
+
+struct ChunkWalk {
+    std::optional<Chunk> wanted;            // the first chunk of the wanted type
+    std::optional<std::int64_t> pictureAt;  // else where the picture data starts, if it does
+};
+
+// Walks the list from its start until a chunk of type `wanted`, a chunk of one of the
+// `picture` types (the walk stops there: it never steps through picture data), a chunk of
+// type `last` or the end of the list. Fails on a chunk that does not fit into the list,
+// bytes too few for a header, or more than kMaxChunks chunks.
+ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkList& list,
+                     std::string_view wanted, std::span<const std::string_view> picture,
+                     std::string_view last);
+
+// A chunk of type `wanted` among those that follow the picture data, which starts at `from`.
+// Only the list's last kTailLength bytes are looked at: first the last kShortTailLength, which
+// hold what usually follows a picture, then all of them. A place there counts as a chunk when
+// the chunks from it on follow one another up to the end of the list or to a chunk of type
+// `last`.
+inline constexpr std::int64_t kShortTailLength = 16 * 1024;
+inline constexpr std::int64_t kTailLength = 64 * 1024;
+std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format,
+                                     const ChunkList& list, std::int64_t from,
+                                     std::string_view wanted, std::string_view last);

@@ -1,0 +1,178 @@
+// HEIF and AVIF: the item of type "Exif", found through the boxes meta, iinf, infe and iloc.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "container/byte_fields.h"
+#include "container/field_reader.h"
+#include "container/format_finders.h"
+#include "container/iso_boxes.h"
+
+namespace {
+
+// What an iloc box may list: an Exif item is stored in a few pieces at most, and a lying
+// item count would otherwise be followed entry by entry up to the end of the box.
+constexpr std::uint64_t kMaxExtents = 1024;
+constexpr std::uint64_t kMaxItems = 65536;
+
+// Constructions of an item's data: extents in the file, or in the meta box's idat box.
+constexpr std::uint64_t kFileOffsets = 0;
+constexpr std::uint64_t kIdatOffsets = 1;
+
+struct Extent {
+    std::uint64_t offset;
+    std::uint64_t length;  // 0: to the end of where the data lies
+};
+
+struct ItemLocation {
+    std::uint64_t construction = kFileOffsets;
+    std::uint64_t dataReference = 0;
+    std::uint64_t baseOffset = 0;
+    std::vector<Extent> extents;
+};
+
+// An item information entry of version 2 or 3 (the ones that have an item type) of type
+// "Exif": the item's ID.
+std::optional<std::uint64_t> ExifItemOf(ByteSource& file, const Box& entry) {
+    if (entry.type != "infe") return std::nullopt;
+    const FullBoxContent info = ReadFullBox(file, entry);
+    if (info.version != 2 && info.version != 3) return std::nullopt;
+    FieldReader fields(file, info.rest.start, info.rest.end);
+    const std::uint64_t id = fields.Number(info.version == 2 ? 2 : 4);
+    fields.Skip(2);  // item protection index
+    if (fields.Bytes(4) != "Exif") return std::nullopt;
+    return id;
+}
+
+std::optional<std::uint64_t> FindExifItem(ByteSource& file, const Box& iinf) {
+    const FullBoxContent info = ReadFullBox(file, iinf);
+    FieldReader fields(file, info.rest.start, info.rest.end);
+    fields.Skip(info.version == 0 ? 2 : 4);  // entry count: the entries are read as boxes
+    std::optional<std::uint64_t> id;
+    FirstBoxWhere(file, {fields.Position(), iinf.end}, [&](const Box& entry) {
+        id = ExifItemOf(file, entry);
+        return id.has_value();
+    });
+    return id;
+}
+
+int FieldSize(std::uint64_t nibble) {
+    if (nibble != 0 && nibble != 4 && nibble != 8) throw ReadFailure{};
+    return static_cast<int>(nibble);
+}
+
+std::optional<ItemLocation> FindItemLocation(ByteSource& file, const Box& iloc,
+                                             std::uint64_t item) {
+    const FullBoxContent info = ReadFullBox(file, iloc);
+    if (info.version > 2) throw ReadFailure{};
+    FieldReader fields(file, info.rest.start, info.rest.end);
+    const std::uint64_t sizes = fields.Number(1);
+    const int offsetSize = FieldSize(sizes >> 4);
+    const int lengthSize = FieldSize(sizes & 0xF);
+    const std::uint64_t moreSizes = fields.Number(1);
+    const int baseOffsetSize = FieldSize(moreSizes >> 4);
+    const int indexSize = info.version == 0 ? 0 : FieldSize(moreSizes & 0xF);
+    const int idSize = info.version < 2 ? 2 : 4;
+
+    const std::uint64_t count = fields.Number(idSize);
+    if (count > kMaxItems) throw ReadFailure{};
+    for (std::uint64_t i = 0; i < count; ++i) {
+        ItemLocation location;
+        const std::uint64_t id = fields.Number(idSize);
+        if (info.version > 0) location.construction = fields.Number(2) & 0xF;
+        location.dataReference = fields.Number(2);
+        location.baseOffset = fields.Number(baseOffsetSize);
+        const std::uint64_t extents = fields.Number(2);
+        if (id != item) {
+            fields.Skip(static_cast<std::int64_t>(extents) * (indexSize + offsetSize + lengthSize));
+            continue;
+        }
+        if (extents > kMaxExtents) throw ReadFailure{};
+        for (std::uint64_t e = 0; e < extents; ++e) {
+            fields.Skip(indexSize);
+            const std::uint64_t offset = fields.Number(offsetSize);
+            location.extents.push_back({offset, fields.Number(lengthSize)});
+        }
+        return location;
+    }
+    return std::nullopt;
+}
+
+// The stretches of the file that hold the item's data, in order.
+std::vector<FileRange> ItemPieces(ByteSource& file, const BoxList& metaContent,
+                                  const ItemLocation& location) {
+    // Only data in this file, at file offsets or inside the idat box.
+    if (location.dataReference != 0) throw ReadFailure{};
+    FileRange where{0, file.Size()};
+    if (location.construction == kIdatOffsets) {
+        const std::optional<Box> idat = FindBox(file, metaContent, "idat");
+        if (!idat) throw ReadFailure{};
+        where = {idat->content, idat->end - idat->content};
+    } else if (location.construction != kFileOffsets) {
+        throw ReadFailure{};
+    }
+
+    std::vector<FileRange> pieces;
+    std::int64_t total = 0;
+    for (const Extent& extent : location.extents) {
+        if (extent.offset > std::numeric_limits<std::uint64_t>::max() - location.baseOffset) {
+            throw ReadFailure{};
+        }
+        const std::int64_t offset = AsPosition(location.baseOffset + extent.offset);
+        if (offset > where.length) throw ReadFailure{};
+        const std::int64_t length =
+            extent.length == 0 ? where.length - offset : AsPosition(extent.length);
+        if (!RangeInside(offset, length, where.length) ||
+            length > std::numeric_limits<std::int64_t>::max() - total) {
+            throw ReadFailure{};
+        }
+        pieces.push_back({where.offset + offset, length});
+        total += length;
+    }
+    return pieces;
+}
+
+// The pieces without their first `count` bytes.
+std::vector<FileRange> WithoutFront(const std::vector<FileRange>& pieces, std::int64_t count) {
+    std::vector<FileRange> rest;
+    for (FileRange piece : pieces) {
+        const std::int64_t dropped = std::min(count, piece.length);
+        count -= dropped;
+        piece.offset += dropped;
+        piece.length -= dropped;
+        if (piece.length > 0) rest.push_back(piece);
+    }
+    return rest;
+}
+
+}  // namespace
+
+std::vector<TiffBlock> FindHeifExif(ByteSource& file) {
+    const BoxList top{0, file.Size()};
+    const std::optional<Box> meta = FindBox(file, top, "meta");
+    if (!meta) return {};
+    const BoxList metaContent = ReadFullBox(file, *meta).rest;
+    const std::optional<Box> iinf = FindBox(file, metaContent, "iinf");
+    if (!iinf) return {};
+    const std::optional<std::uint64_t> item = FindExifItem(file, *iinf);
+    if (!item) return {};
+
+    // An Exif item that cannot be located is a broken file, not one without EXIF data.
+    const std::optional<Box> iloc = FindBox(file, metaContent, "iloc");
+    if (!iloc) throw ReadFailure{};
+    const std::optional<ItemLocation> location = FindItemLocation(file, *iloc, *item);
+    if (!location) throw ReadFailure{};
+    const std::vector<FileRange> pieces = ItemPieces(file, metaContent, *location);
+
+    // The item starts with the offset of the TIFF header from the end of that field.
+    constexpr std::int64_t kOffsetFieldSize = 4;
+    PiecedByteSource data(file, pieces);
+    if (data.Size() < kOffsetFieldSize) throw ReadFailure{};
+    const std::uint64_t headerOffset = BigEndianNumber(data.Read(0, kOffsetFieldSize));
+    return {{BlockRole::FirstDirectory,
+             WithoutFront(pieces, kOffsetFieldSize + static_cast<std::int64_t>(headerOffset)),
+             false}};
+}

@@ -1,0 +1,28 @@
+// WebP: the EXIF chunk of the RIFF file, which follows the picture data.
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "container/byte_fields.h"
+#include "container/chunk_list.h"
+#include "container/format_finders.h"
+
+std::vector<TiffBlock> FindWebpExif(ByteSource& file) {
+    constexpr std::int64_t kRiffHeaderLength = 8;
+    constexpr std::int64_t kFirstChunk = 12;  // behind "RIFF", the size and "WEBP"
+    // A still picture is one chunk, stepped over at once; the frames of an animation are
+    // many, so the chunks behind them are looked for at the end.
+    constexpr std::string_view kFrames[] = {"ANMF"};
+
+    const auto riffSize = static_cast<std::int64_t>(LittleEndianNumber(file.Read(4, 4)));
+    if (riffSize < kFirstChunk - kRiffHeaderLength) throw ReadFailure{};
+    // A file cut short is read as far as it goes.
+    const ChunkList chunks{kFirstChunk, std::min(file.Size(), kRiffHeaderLength + riffSize)};
+    const ChunkWalk walk = WalkChunks(file, kRiffChunks, chunks, "EXIF", kFrames, {});
+    std::optional<Chunk> exif = walk.wanted;
+    if (!exif && walk.pictureAt) {
+        exif = FindChunkInTail(file, kRiffChunks, chunks, *walk.pictureAt, "EXIF", {});
+    }
+    if (!exif) return {};
+    return {BlockAfterExifIdentifier(file, exif->data)};
+}

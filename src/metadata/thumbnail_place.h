@@ -1,0 +1,19 @@
+// Where the thumbnail directory's JPEG thumbnail lies (entries 0x0201 and 0x0202).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+struct ThumbnailEntries {
+    std::optional<std::uint32_t> offset;  // counted from the TIFF header
+    std::optional<std::uint32_t> length;
+};
+
+// Keeps the entry's number when it is the thumbnail directory's offset or length.
+void NoteThumbnailEntry(ThumbnailEntries& entries, int kind, int tag, std::string_view value);
+
+// Stores the thumbnail's file position and length in PicInfo when both are known and the
+// bytes lie wholly inside a source of `sourceSize` bytes.
+void PlaceThumbnail(const ThumbnailEntries& entries, std::int64_t tiffHeader,
+                    std::int64_t sourceSize);

@@ -1,0 +1,395 @@
+// Where the EXIF blocks of each container lie, and which framing is refused.
+#include "container/exif_blocks.h"
+#include "container/chunk_list.h"
+#include "container/iso_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/container_files.h"
+#include "support/exif_builder.h"
+#include "support/memory_byte_source.h"
+
+namespace {
+
+using namespace std::string_literals;
+using namespace fixture;
+using fixture::Box;  // not the search's own Box
+
+std::string SmallTiff(Order order = Order::LittleEndian) {
+    ExifBuilder exif(order);
+    exif.Add(exif.First(), 0x010F, Ascii("Maker"));
+    return exif.Tiff();
+}
+
+std::vector<TiffBlock> Find(const std::string& bytes, ContainerKind kind) {
+    MemoryByteSource file(bytes);
+    return FindExifBlocks(file, kind);
+}
+
+// The bytes a block's pieces hold, in order.
+std::string BlockBytes(const std::string& file, const TiffBlock& block) {
+    std::string bytes;
+    for (const FileRange& piece : block.pieces) {
+        bytes += file.substr(static_cast<std::size_t>(piece.offset),
+                             static_cast<std::size_t>(piece.length));
+    }
+    return bytes;
+}
+
+// The one block of a file, which must be the first directory's and hold exactly `tiff`.
+void ExpectOneBlock(const std::string& file, ContainerKind kind, const std::string& tiff) {
+    const std::vector<TiffBlock> blocks = Find(file, kind);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].role, BlockRole::FirstDirectory);
+    EXPECT_FALSE(blocks[0].separateDirectories);
+    EXPECT_EQ(BlockBytes(file, blocks[0]), tiff);
+}
+
+// The bytes with the `width` bytes at `at` replaced by `number`, big-endian.
+std::string WithNumber(std::string bytes, std::size_t at, std::uint64_t number, int width = 4) {
+    for (int i = 0; i < width; ++i)
+        bytes[at + i] = static_cast<char>(number >> (8 * (width - 1 - i)));
+    return bytes;
+}
+
+// The bytes with the RIFF size set to what follows it.
+std::string WithRiffSize(std::string bytes, std::uint64_t fileSize) {
+    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>((fileSize - 8) >> (8 * i));
+    return bytes;
+}
+
+std::uint32_t NumberAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t number = 0;
+    for (int i = 0; i < 4; ++i) number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return number;
+}
+
+// Where the first box of the type starts.
+std::size_t BoxAt(const std::string& file, const std::string& type) { return file.find(type) - 4; }
+std::size_t BoxEnd(const std::string& file, const std::string& type) {
+    return BoxAt(file, type) + NumberAt(file, BoxAt(file, type));
+}
+
+TEST(FindExifBlocks, ATiffFileIsOneBlockFromItsStart) {
+    const std::string tiff = SmallTiff(Order::BigEndian);
+    const std::vector<TiffBlock> blocks = Find(tiff, ContainerKind::Tiff);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].pieces,
+              (std::vector<FileRange>{{0, static_cast<std::int64_t>(tiff.size())}}));
+}
+
+struct HeifCase {
+    const char* name;
+    HeifLayout layout;
+};
+
+HeifLayout Layout(int version, int offsetSize, int lengthSize, int baseOffsetSize, int indexSize,
+                  bool inIdat, int extents, int infeVersion = 2) {
+    HeifLayout layout;
+    layout.ilocVersion = version;
+    layout.offsetSize = offsetSize;
+    layout.lengthSize = lengthSize;
+    layout.baseOffsetSize = baseOffsetSize;
+    layout.indexSize = indexSize;
+    layout.inIdat = inIdat;
+    layout.extents = extents;
+    layout.infeVersion = infeVersion;
+    return layout;
+}
+
+const HeifCase kHeifCases[] = {
+    {"iloc 0, 32-bit offsets", Layout(0, 4, 4, 0, 0, false, 1)},
+    {"iloc 0, 64-bit offsets and lengths", Layout(0, 8, 8, 0, 0, false, 1)},
+    {"iloc 0, base offset only", Layout(0, 0, 4, 4, 0, false, 1)},
+    {"iloc 0, no lengths: to the end of the file", Layout(0, 4, 0, 0, 0, false, 1)},
+    {"iloc 1, base offset and index", Layout(1, 4, 4, 8, 4, false, 1)},
+    {"iloc 1, in idat", Layout(1, 4, 4, 0, 0, true, 1)},
+    {"iloc 1, in idat, no lengths: to the end of idat", Layout(1, 4, 0, 0, 0, true, 1)},
+    {"iloc 2, 32-bit item IDs, infe 3", Layout(2, 4, 4, 0, 8, false, 1, 3)},
+    {"three extents", Layout(1, 4, 4, 0, 0, false, 3)},
+    {"three extents with a base offset", Layout(1, 4, 4, 4, 0, false, 3)},
+    {"three extents in idat", Layout(2, 8, 4, 0, 0, true, 3)},
+};
+
+TEST(FindExifBlocks, AHeifExifItemIsFoundInEveryLayout) {
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        const std::string tiff = SmallTiff(order);
+        for (const HeifCase& c : kHeifCases) {
+            SCOPED_TRACE(c.name);
+            const std::string file = HeifFile(HeifExifItem(tiff), c.layout);
+            ExpectOneBlock(file, ContainerKind::Heif, tiff);
+        }
+    }
+}
+
+TEST(FindExifBlocks, AHeifBlockInOnePieceStartsAtItsByteOrderMark) {
+    const std::string tiff = SmallTiff();
+    const std::string file = HeifFile(HeifExifItem(tiff));
+    const std::vector<TiffBlock> blocks = Find(file, ContainerKind::Heif);
+    ASSERT_EQ(blocks.size(), 1u);
+    ASSERT_EQ(blocks[0].pieces.size(), 1u);
+    EXPECT_EQ(blocks[0].pieces[0].offset, static_cast<std::int64_t>(file.rfind(tiff)));
+
+    // The offset field counts from its own end to the TIFF header; there may be other bytes.
+    std::string item = HeifExifItem(tiff);
+    item.replace(0, 4, "\0\0\0\x09"s);
+    item.insert(4, "xyz");
+    ExpectOneBlock(HeifFile(item), ContainerKind::Heif, tiff);
+}
+
+TEST(FindExifBlocks, ACr3FileGivesItsFourBlocksInWalkOrder) {
+    const std::string first = SmallTiff(Order::LittleEndian);
+    const std::string exif = SmallTiff(Order::BigEndian);
+    const std::string makerNote = ExifBuilder().Tiff();
+    const std::string gps = ExifBuilder(Order::BigEndian).Tiff();
+    // Stored out of order, with a block the walk does not know.
+    const std::string file = Cr3File({Box("CMT3", makerNote), Box("CMT1", first),
+                                      Box("CMT4", gps), Box("CMT5", "?"), Box("CMT2", exif)});
+    const std::vector<TiffBlock> blocks = Find(file, ContainerKind::Cr3);
+    ASSERT_EQ(blocks.size(), 4u);
+    const BlockRole roles[] = {BlockRole::FirstDirectory, BlockRole::ExifDirectory,
+                               BlockRole::MakerNote, BlockRole::GpsDirectory};
+    const std::string* contents[] = {&first, &exif, &makerNote, &gps};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(blocks[i].role, roles[i]);
+        EXPECT_TRUE(blocks[i].separateDirectories);
+        EXPECT_EQ(BlockBytes(file, blocks[i]), *contents[i]);
+    }
+    EXPECT_EQ(Find(Cr3File({Box("CMT2", exif)}), ContainerKind::Cr3).size(), 1u);
+}
+
+TEST(FindExifBlocks, APngEXifChunkIsFoundBeforeOrBehindThePicture) {
+    const std::string tiff = SmallTiff(Order::BigEndian);
+    for (const std::size_t pictureSize : {std::size_t{100}, std::size_t{200'000}}) {
+        SCOPED_TRACE(pictureSize);
+        ExpectOneBlock(PngFile(tiff, ChunkPlace::BeforePicture, pictureSize), ContainerKind::Png,
+                       tiff);
+        ExpectOneBlock(PngFile(tiff, ChunkPlace::BehindPicture, pictureSize), ContainerKind::Png,
+                       tiff);
+        ExpectOneBlock(PngFile("Exif\0\0"s + tiff, ChunkPlace::BehindPicture, pictureSize),
+                       ContainerKind::Png, tiff);
+    }
+    // A block larger than the first look at the end takes the second.
+    ExifBuilder large;
+    large.Add(large.First(), 0x9286, Undefined(std::string(40'000, 'c')));
+    ExpectOneBlock(PngFile(large.Tiff(), ChunkPlace::BehindPicture, 100'000), ContainerKind::Png,
+                   large.Tiff());
+    // Chunk names inside the picture data are no chunks: only a chain of chunks up to the
+    // end counts.
+    const std::string fake = PngChunk("eXIf", tiff);
+    const std::string file =
+        PngFileWithChunks({PngChunk("IHDR", std::string(13, '\0')), PngChunk("IDAT", fake + "rest"),
+                           PngChunk("IEND", "")});
+    EXPECT_TRUE(Find(file, ContainerKind::Png).empty());
+}
+
+TEST(FindExifBlocks, AWebpExifChunkIsFoundWithOrWithoutItsIdentifier) {
+    const std::string tiff = SmallTiff();
+    for (const bool animated : {false, true}) {
+        SCOPED_TRACE(animated);
+        ExpectOneBlock(WebpFile(tiff, animated, 100'000), ContainerKind::Webp, tiff);
+        ExpectOneBlock(WebpFile("Exif\0\0"s + tiff, animated, 100'000), ContainerKind::Webp, tiff);
+        // The padding byte of an odd last chunk left out.
+        std::string unpadded = WebpFile(tiff + "x", animated);
+        unpadded.pop_back();
+        ExpectOneBlock(WithRiffSize(unpadded, unpadded.size()), ContainerKind::Webp, tiff + "x");
+    }
+}
+
+TEST(FindExifBlocks, BoxSizesOf64BitsAndToTheEndAreRead) {
+    // An item in idat stays where it is in its box, wherever the boxes are moved.
+    const std::string tiff = SmallTiff();
+    const std::string file = HeifFile(HeifExifItem(tiff), Layout(1, 4, 4, 0, 0, true, 1));
+    const std::size_t meta = BoxAt(file, "meta");
+    const std::size_t mdat = BoxAt(file, "mdat");
+    const std::string changed = LargeSizeBox("ftyp", file.substr(8, meta - 8)) +
+                                LargeSizeBox("meta", file.substr(meta + 8, mdat - meta - 8)) +
+                                BoxWithSize(0, "mdat", file.substr(mdat + 8));
+    ExpectOneBlock(changed, ContainerKind::Heif, tiff);
+    const std::vector<TiffBlock> blocks = Find(changed, ContainerKind::Heif);
+    EXPECT_EQ(blocks[0].pieces[0].offset, static_cast<std::int64_t>(changed.find(tiff)));
+}
+
+TEST(FindExifBlocks, AContainerWithoutAnExifBlockGivesNone) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        ContainerKind kind;
+    } cases[] = {
+        {"HEIF without an Exif item", HeifFile(""), ContainerKind::Heif},
+        {"HEIF without a meta box", Box("ftyp", "heic\0\0\0\0"s) + Box("mdat", "x"),
+         ContainerKind::Heif},
+        {"HEIF with its meta box nested one level too deep",
+         Box("ftyp", "heic\0\0\0\0"s) + Box("moov", HeifFile(HeifExifItem(SmallTiff())).substr(24)),
+         ContainerKind::Heif},
+        {"CR3 without CMT boxes", Cr3File({}), ContainerKind::Cr3},
+        {"CR3 whose CMT boxes sit one level too deep",
+         Cr3File({Box("CTBO", Box("CMT1", SmallTiff()))}), ContainerKind::Cr3},
+        {"CR3 with another uuid box",
+         Box("ftyp", "crx \0\0\0\1"s) +
+             Box("moov", Box("uuid", std::string(16, 'x') + Box("CMT1", SmallTiff()))),
+         ContainerKind::Cr3},
+        {"PNG", PngFile(""), ContainerKind::Png},
+        {"PNG ending after its header chunk",
+         PngFileWithChunks({PngChunk("IHDR", std::string(13, '\0'))}), ContainerKind::Png},
+        {"PNG with eXIf behind IEND",
+         PngFileWithChunks({PngChunk("IEND", ""), PngChunk("eXIf", SmallTiff())}),
+         ContainerKind::Png},
+        {"WebP", WebpFile(""), ContainerKind::Webp},
+        {"animated WebP", WebpFile("", true, 20'000), ContainerKind::Webp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Find(c.bytes, c.kind).empty());
+    }
+}
+
+TEST(FindExifBlocks, FramingThatCannotBeReadFails) {
+    const std::string tiff = SmallTiff();
+    const std::string heif = HeifFile(HeifExifItem(tiff));
+    const std::string idatHeif = HeifFile(HeifExifItem(tiff), Layout(1, 4, 4, 0, 0, true, 1));
+    const std::string cr3 = Cr3File({Box("CMT1", tiff)});
+    const std::string png = PngFile(tiff, ChunkPlace::BehindPicture, 20'000);
+    const std::string webp = WebpFile(tiff, false, 1000);
+
+    std::string tooManyBoxes = Box("ftyp", "heic\0\0\0\0"s);
+    for (int i = 0; i < kMaxBoxesPerList; ++i) tooManyBoxes += Box("free", "");
+    tooManyBoxes += heif.substr(BoxAt(heif, "meta"));
+    std::string tooManyChunks = "\x89PNG\r\n\x1A\n"s;
+    for (int i = 0; i < kMaxChunks; ++i) tooManyChunks += PngChunk("tEXt", "");
+    tooManyChunks += PngChunk("eXIf", tiff);
+
+    // The Exif item is the last entry of the iloc box: its extent's offset and length fields
+    // are the box's last eight bytes, behind its data reference and extent count.
+    const std::size_t iloc = BoxAt(heif, "iloc");
+    const std::size_t exifExtent = BoxEnd(heif, "iloc") - 8;
+    const std::size_t idatExtent = BoxEnd(idatHeif, "iloc") - 8;
+    const std::size_t ilocItemCount = iloc + 14;  // behind the sizes of a version 0 box
+    const std::size_t ilocSizes = iloc + 12;
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        ContainerKind kind;
+    } cases[] = {
+        {"HEIF cut inside its meta box", heif.substr(0, BoxAt(heif, "iloc") + 4),
+         ContainerKind::Heif},
+        {"HEIF meta box larger than the file", WithNumber(heif, BoxAt(heif, "meta"), 0x7FFFFFF0),
+         ContainerKind::Heif},
+        {"HEIF iinf box larger than its meta box", WithNumber(heif, BoxAt(heif, "iinf"), 0x10000),
+         ContainerKind::Heif},
+        {"HEIF box smaller than its header", WithNumber(heif, BoxAt(heif, "hdlr"), 7),
+         ContainerKind::Heif},
+        {"HEIF 64-bit box size smaller than its header",
+         Box("ftyp", "heic\0\0\0\0"s) + "\0\0\0\1meta"s + std::string(7, '\0') + "\x0F"s,
+         ContainerKind::Heif},
+        {"HEIF with a header cut short at the end of a list",
+         Box("ftyp", "heic\0\0\0\0"s) + "\0\0\0"s, ContainerKind::Heif},
+        {"HEIF with too many boxes", tooManyBoxes, ContainerKind::Heif},
+        {"HEIF item offset outside the file", WithNumber(heif, exifExtent, 0x00FFFFF0),
+         ContainerKind::Heif},
+        {"HEIF item length outside the file", WithNumber(heif, exifExtent + 4, 0x00FFFFF0),
+         ContainerKind::Heif},
+        {"HEIF item in idat outside idat", WithNumber(idatHeif, idatExtent, 0x1000),
+         ContainerKind::Heif},
+        {"HEIF item in another file", WithNumber(heif, exifExtent - 4, 1, 2), ContainerKind::Heif},
+        {"HEIF Exif item without a location", WithNumber(heif, ilocItemCount, 1, 2),
+         ContainerKind::Heif},
+        {"HEIF iloc field size of 2", WithNumber(heif, ilocSizes, 0x24, 1), ContainerKind::Heif},
+        {"CR3 moov box larger than the file", WithNumber(cr3, BoxAt(cr3, "moov"), 0x7FFFFFF0),
+         ContainerKind::Cr3},
+        {"CR3 CMT1 box larger than the uuid box", WithNumber(cr3, BoxAt(cr3, "CMT1"), 0x10000),
+         ContainerKind::Cr3},
+        {"PNG chunk longer than the file", WithNumber(png, 8, 0x00100000), ContainerKind::Png},
+        {"PNG chunk length beyond 2^31", WithNumber(png, 8, 0x80000000), ContainerKind::Png},
+        {"PNG cut inside a chunk header", png.substr(0, 8 + 25 + 5), ContainerKind::Png},
+        {"PNG with too many chunks", tooManyChunks, ContainerKind::Png},
+        {"WebP chunk longer than the RIFF", WithNumber(webp, 16, 0xF0FF0000), ContainerKind::Webp},
+        {"WebP cut inside its picture", webp.substr(0, 200), ContainerKind::Webp},
+        {"WebP RIFF size too small for its form type", WithRiffSize(webp, 10), ContainerKind::Webp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(Find(c.bytes, c.kind), ReadFailure);
+    }
+}
+
+// A file of 1 GiB whose picture data is made up as it is read: the search reads a few
+// kilobytes of it, whatever the file's size.
+class HugeFile : public ByteSource {
+public:
+    HugeFile(std::string head, std::int64_t size, std::string tail)
+        : head_(std::move(head)), tail_(std::move(tail)), size_(size) {}
+    std::int64_t Size() const override { return size_; }
+    std::string Read(std::int64_t offset, std::int64_t length) override {
+        if (!RangeInside(offset, length, size_)) throw ReadFailure{};
+        bytesRead += length;
+        std::string bytes;
+        for (std::int64_t at = offset; at < offset + length; ++at) bytes.push_back(ByteAt(at));
+        return bytes;
+    }
+    std::int64_t bytesRead = 0;
+
+private:
+    char ByteAt(std::int64_t at) const {
+        if (at < static_cast<std::int64_t>(head_.size()))
+            return head_[static_cast<std::size_t>(at)];
+        const std::int64_t tailStart = size_ - static_cast<std::int64_t>(tail_.size());
+        if (at >= tailStart) return tail_[static_cast<std::size_t>(at - tailStart)];
+        return static_cast<char>(at % 251);
+    }
+    std::string head_;
+    std::string tail_;
+    std::int64_t size_;
+};
+
+TEST(FindExifBlocks, TheCostDoesNotDependOnTheFilesSize) {
+    constexpr std::int64_t kSize = std::int64_t{1} << 30;
+    const std::string tiff = SmallTiff();
+    // HEIF and CR3: the picture in one mdat box of 1 GiB behind the metadata.
+    const std::string heif = HeifFile(HeifExifItem(tiff));
+    const std::size_t mdat = BoxAt(heif, "mdat");
+    const std::string heifHead =
+        heif.substr(0, mdat) + WithNumber(heif.substr(mdat, 8), 0, 0) + heif.substr(mdat + 8);
+    const std::string cr3 = Cr3File({Box("CMT1", tiff)});
+    const std::string cr3Head = cr3.substr(0, BoxAt(cr3, "mdat")) + BoxWithSize(0, "mdat", "");
+    // PNG: 1 GiB of IDAT chunks of 8 KiB would be 131,072 chunks; one chunk of 1 GiB stands
+    // for them, the eXIf chunk behind it.
+    const std::string pngStart = "\x89PNG\r\n\x1A\n"s + PngChunk("IHDR", std::string(13, '\0'));
+    const std::string pngTail = "CRC!"s + PngChunk("eXIf", tiff) + PngChunk("IEND", "");
+    const std::int64_t idatLength =
+        kSize - static_cast<std::int64_t>(pngStart.size() + 8 + pngTail.size());
+    const std::string pngHead = pngStart + WithNumber("\0\0\0\0IDAT"s, 0, idatLength);
+    // WebP: 1 GiB of animation frames, one frame standing for them.
+    const std::string webpStart = "RIFF\0\0\0\0WEBP"s + RiffChunk("VP8X", std::string(10, '\0'));
+    const std::string webpTail = RiffChunk("EXIF", tiff);
+    const std::int64_t frameLength =
+        kSize - static_cast<std::int64_t>(webpStart.size() + 8 + webpTail.size());
+    ASSERT_EQ(frameLength % 2, 0);
+    std::string webpHead = WithRiffSize(webpStart, kSize) + "ANMF"s;
+    for (int i = 0; i < 4; ++i) webpHead.push_back(static_cast<char>(frameLength >> (8 * i)));
+
+    const struct {
+        const char* name;
+        std::string head;
+        std::string tail;
+        ContainerKind kind;
+    } cases[] = {
+        {"HEIF", heifHead, "", ContainerKind::Heif},
+        {"CR3", cr3Head, "", ContainerKind::Cr3},
+        {"PNG", pngHead, pngTail, ContainerKind::Png},
+        {"WebP", webpHead, webpTail, ContainerKind::Webp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HugeFile file(c.head, kSize, c.tail);
+        const std::vector<TiffBlock> blocks = FindExifBlocks(file, c.kind);
+        EXPECT_EQ(blocks.size(), 1u);
+        EXPECT_LE(file.bytesRead, 70 * 1024);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "support/container_files.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace fixture {
+
+namespace {
+
+std::string BigEndian(std::uint64_t number, int width) {
+    std::string bytes;
+    for (int i = width - 1; i >= 0; --i)
+        bytes.push_back(static_cast<char>((number >> (8 * i)) & 0xFF));
+    return bytes;
+}
+
+std::string LittleEndian(std::uint64_t number, int width) {
+    std::string bytes = BigEndian(number, width);
+    std::reverse(bytes.begin(), bytes.end());
+    return bytes;
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// The bytes cut into `count` pieces of nearly the same length.
+std::vector<std::string> Pieces(const std::string& bytes, int count) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t end =
+            bytes.size() * static_cast<std::size_t>(i + 1) / static_cast<std::size_t>(count);
+        pieces.push_back(bytes.substr(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
+struct StoredItem {
+    std::vector<std::uint64_t> offsets;  // of each piece, from where the data is counted
+    std::vector<std::uint64_t> lengths;
+};
+
+std::string ItemLocationEntry(const HeifLayout& layout, std::uint32_t id, int construction,
+                              const StoredItem& item) {
+    const std::uint64_t base =
+        layout.baseOffsetSize > 0 ? *std::min_element(item.offsets.begin(), item.offsets.end()) : 0;
+    std::string entry = BigEndian(id, layout.ilocVersion < 2 ? 2 : 4);
+    if (layout.ilocVersion > 0) entry += BigEndian(static_cast<std::uint64_t>(construction), 2);
+    entry += BigEndian(0, 2);  // data reference: this file
+    entry += BigEndian(base, layout.baseOffsetSize);
+    entry += BigEndian(item.offsets.size(), 2);
+    for (std::size_t i = 0; i < item.offsets.size(); ++i) {
+        if (layout.ilocVersion > 0) entry += BigEndian(0, layout.indexSize);
+        entry += BigEndian(item.offsets[i] - base, layout.offsetSize);
+        entry += BigEndian(item.lengths[i], layout.lengthSize);
+    }
+    return entry;
+}
+
+std::string ItemInfoEntry(const HeifLayout& layout, std::uint32_t id, std::string_view type) {
+    const std::string itemId = BigEndian(id, layout.infeVersion == 2 ? 2 : 4);
+    return FullBox("infe", layout.infeVersion,
+                   itemId + BigEndian(0, 2) + std::string(type) + std::string(1, '\0'));
+}
+
+// The HEIF file with the media data's content assumed to start at `mediaStart`.
+std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
+                       std::uint64_t mediaStart) {
+    const std::string picture = Filler(layout.pictureSize);
+    const std::vector<std::string> pieces = Pieces(exifItem, layout.extents);
+    std::string stored;
+    StoredItem exif;
+    // Back to front, so that only the item's table puts them in order.
+    const std::uint64_t storedStart = layout.inIdat ? 0 : mediaStart + picture.size();
+    std::vector<std::uint64_t> at(pieces.size());
+    for (std::size_t i = pieces.size(); i-- > 0;) {
+        at[i] = storedStart + stored.size();
+        stored += pieces[i];
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        exif.offsets.push_back(at[i]);
+        exif.lengths.push_back(pieces[i].size());
+    }
+    const StoredItem pictureItem{{mediaStart}, {picture.size()}};
+
+    const bool withExif = !exifItem.empty();
+    std::string infos = BigEndian(withExif ? 2 : 1, 2) + ItemInfoEntry(layout, 1, "hvc1");
+    std::string locations = ItemLocationEntry(layout, 1, 0, pictureItem);
+    if (withExif) {
+        infos += ItemInfoEntry(layout, 2, "Exif");
+        locations += ItemLocationEntry(layout, 2, layout.inIdat ? 1 : 0, exif);
+    }
+    const std::string sizes =
+        std::string(1, static_cast<char>(layout.offsetSize << 4 | layout.lengthSize)) +
+        std::string(1, static_cast<char>(layout.baseOffsetSize << 4 |
+                                         (layout.ilocVersion > 0 ? layout.indexSize : 0)));
+    const std::string itemCount = BigEndian(withExif ? 2 : 1, layout.ilocVersion < 2 ? 2 : 4);
+
+    std::string meta = FullBox("hdlr", 0, std::string(4, '\0') + "pict" + std::string(13, '\0')) +
+                       FullBox("pitm", 0, BigEndian(1, 2)) + FullBox("iinf", 0, infos) +
+                       FullBox("iloc", layout.ilocVersion, sizes + itemCount + locations);
+    if (layout.inIdat) meta += Box("idat", stored);
+    const std::string brands = layout.brand + std::string(4, '\0') + "mif1" + layout.brand;
+    return Box("ftyp", brands) + FullBox("meta", 0, meta) +
+           Box("mdat", picture + (layout.inIdat ? std::string() : stored));
+}
+
+}  // namespace
+
+std::string Filler(std::size_t size) {
+    std::string filler(size, '\0');
+    std::uint32_t state = 2463534242u;
+    for (char& byte : filler) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state % 255);
+    }
+    return filler;
+}
+
+std::string RawFile(const std::string& tiff, std::string_view magic) {
+    return std::string(magic) + tiff.substr(magic.size());
+}
+
+std::string Box(std::string_view type, std::string_view content) {
+    return BoxWithSize(static_cast<std::uint32_t>(8 + content.size()), type, content);
+}
+
+std::string LargeSizeBox(std::string_view type, std::string_view content) {
+    return BigEndian(1, 4) + std::string(type) + BigEndian(16 + content.size(), 8) +
+           std::string(content);
+}
+
+std::string FullBox(std::string_view type, int version, std::string_view content) {
+    return Box(type, std::string(1, static_cast<char>(version)) + std::string(3, '\0') +
+                         std::string(content));
+}
+
+std::string BoxWithSize(std::uint32_t size, std::string_view type, std::string_view content) {
+    if (type.size() != 4) throw std::invalid_argument("a box type has four characters");
+    return BigEndian(size, 4) + std::string(type) + std::string(content);
+}
+
+std::string HeifExifItem(const std::string& tiff) {
+    return BigEndian(6, 4) + std::string("Exif\0\0", 6) + tiff;
+}
+
+std::string HeifFile(const std::string& exifItem, const HeifLayout& layout) {
+    const std::string draft = HeifFileAt(exifItem, layout, 0);
+    const std::uint64_t mediaStart =
+        draft.size() - (layout.inIdat ? 0 : exifItem.size()) - layout.pictureSize;
+    return HeifFileAt(exifItem, layout, mediaStart);
+}
+
+const std::string_view kCanonUuid{
+    "\x85\xC0\xB6\x87\x82\x0F\x11\xE0\x81\x11\xF4\xCE\x46\x2B\x6A\x48", 16};
+
+std::string Cr3File(const std::vector<std::string>& canonBoxes, std::size_t pictureSize) {
+    std::string canon = Box("CNCV", "CanonCR3_001/00.09.00/00.00.00");
+    for (const std::string& box : canonBoxes) canon += box;
+    canon += Box("THMB", Filler(64));
+    const std::string moov = Box("uuid", std::string(kCanonUuid) + canon) +
+                             Box("trak", Box("tkhd", std::string(84, '\0')));
+    return Box("ftyp", "crx " + BigEndian(1, 4) + "crx isom") + Box("moov", moov) +
+           Box("mdat", Filler(pictureSize));
+}
+
+std::string PngChunk(std::string_view type, std::string_view data) {
+    const std::string typed = std::string(type) + std::string(data);
+    return BigEndian(data.size(), 4) + typed + BigEndian(Crc32(typed), 4);
+}
+
+std::string PngFileWithChunks(const std::vector<std::string>& chunks) {
+    std::string png = "\x89PNG\r\n\x1A\n";
+    for (const std::string& chunk : chunks) png += chunk;
+    return png;
+}
+
+std::string PngFile(const std::string& exif, ChunkPlace place, std::size_t pictureSize) {
+    constexpr std::size_t kIdatSize = 8 * 1024;
+    // 16 x 16 pixels, 8-bit RGB.
+    std::vector<std::string> chunks = {
+        PngChunk("IHDR", BigEndian(16, 4) + BigEndian(16, 4) + std::string("\x08\x02\0\0\0", 5))};
+    const bool withExif = !exif.empty();
+    if (withExif && place == ChunkPlace::BeforePicture) chunks.push_back(PngChunk("eXIf", exif));
+    const std::string picture = Filler(pictureSize);
+    for (std::size_t at = 0; at < picture.size(); at += kIdatSize) {
+        chunks.push_back(PngChunk("IDAT", picture.substr(at, kIdatSize)));
+    }
+    if (withExif && place == ChunkPlace::BehindPicture) {
+        chunks.push_back(PngChunk("eXIf", exif));
+        chunks.push_back(PngChunk("tEXt", std::string("Comment\0converted", 17)));
+    }
+    chunks.push_back(PngChunk("IEND", ""));
+    return PngFileWithChunks(chunks);
+}
+
+std::string RiffChunk(std::string_view type, std::string_view data) {
+    std::string chunk = std::string(type) + LittleEndian(data.size(), 4) + std::string(data);
+    if (data.size() % 2 != 0) chunk.push_back('\0');
+    return chunk;
+}
+
+std::string WebpFileWithChunks(const std::vector<std::string>& chunks) {
+    std::string body = "WEBP";
+    for (const std::string& chunk : chunks) body += chunk;
+    return "RIFF" + LittleEndian(body.size(), 4) + body;
+}
+
+std::string WebpFile(const std::string& exif, bool animated, std::size_t pictureSize) {
+    constexpr std::size_t kFrameSize = 4 * 1024;
+    const int flags = (exif.empty() ? 0 : 0x08) | (animated ? 0x02 : 0);
+    std::vector<std::string> chunks = {
+        RiffChunk("VP8X", std::string(1, static_cast<char>(flags)) + std::string(3, '\0') +
+                              LittleEndian(15, 3) + LittleEndian(15, 3))};
+    const std::string picture = Filler(pictureSize);
+    if (animated) {
+        chunks.push_back(RiffChunk("ANIM", std::string(6, '\0')));
+        for (std::size_t at = 0; at < picture.size(); at += kFrameSize) {
+            chunks.push_back(
+                RiffChunk("ANMF", std::string(16, '\0') + picture.substr(at, kFrameSize)));
+        }
+    } else {
+        chunks.push_back(RiffChunk("VP8 ", picture));
+    }
+    if (!exif.empty()) chunks.push_back(RiffChunk("EXIF", exif));
+    return WebpFileWithChunks(chunks);
+}
+
+}  // namespace fixture
