@@ -7,23 +7,28 @@
 #include <thread>
 #include <string_view>
 
+#include "cli/folder_tree.h"
+#include "cli/progress_line.h"
 #include "common/app_paths.h"
 #include "common/number_format.h"
+#include "common/supported_files.h"
 #include "common/version.h"
 #include "language/lang_table.h"
 #include "metadata/picture_info.h"
 #include "platform/paths.h"
+#include "platform/platform.h"
 #include "report/report_run.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: fotoskop-report [--language FILE] [--crlf] FILE...\n"
-    "Prints the EXIF report of each JPEG FILE, as the Fotoskop window shows it.\n"
+    "Usage: fotoskop-report [--language FILE] [--crlf] [-r] FILE...\n"
+    "Prints the EXIF report of each FILE, as the Fotoskop window shows it.\n"
     "\n"
     "  --language FILE  use the texts of this language file (a bare name is also looked\n"
     "                   for in the Language folder beside this program)\n"
     "  --crlf           end lines with CR LF instead of LF\n"
+    "  -r, --recursive  report every photo file below each FILE that is a folder\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -33,6 +38,7 @@ constexpr std::string_view kUsage =
 struct Options {
     std::optional<std::string> language;
     bool crlf = false;
+    bool recursive = false;
     bool help = false;
     bool version = false;
     std::vector<std::string> files;
@@ -51,6 +57,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
             onlyFiles = true;
         } else if (argument == "--crlf") {
             options.crlf = true;
+        } else if (argument == "-r" || argument == "--recursive") {
+            options.recursive = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
@@ -94,29 +102,59 @@ std::string WithLfLineEnds(const std::string& report) {
 constexpr std::size_t kBatchBlock = 1024;
 constexpr std::size_t kFilesPerThread = 16;
 
-// The reports of `files`, their line ends already as the output wants them.
-void MakeReports(std::span<const std::string> files, bool crlf,
-                 std::vector<ReportResult>& reports) {
+// The reports of `files`, their line ends already as the output wants them. The calling
+// thread keeps `progress` up to date; `doneBefore` files were reported in earlier blocks.
+void MakeReports(std::span<const std::string> files, bool crlf, std::size_t doneBefore,
+                 ProgressLine& progress, std::vector<ReportResult>& reports) {
     reports.assign(files.size(), ReportResult{});
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
+    std::atomic<std::size_t> done{0};
+    auto work = [&](bool callingThread) {
         for (std::size_t i = next++; i < files.size(); i = next++) {
             reports[i] = RunReport(files[i]);
             if (!crlf) reports[i].text = WithLfLineEnds(reports[i].text);
+            const std::size_t count = ++done;
+            if (callingThread) progress.Update(doneBefore + count);
         }
     };
     const std::size_t threads = std::min<std::size_t>(
         {std::max(1u, std::thread::hardware_concurrency()), 8, files.size() / kFilesPerThread});
     if (threads <= 1 || !kPictureInfoPerThread) {
-        work();
+        work(true);
         return;
     }
     // Read once before the threads share them.
     ReportNumberSeparators();
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, false);
+    work(true);
     for (std::thread& helper : helpers) helper.join();
+}
+
+bool IsFolder(const std::string& path) {
+    const auto attributes = platform::FileAttributes(path);
+    return attributes && (*attributes & platform::kAttributeDirectory) != 0;
+}
+
+// The files to report, in order: the arguments, and with -r the photo files below each one
+// that is a folder. A folder that cannot be read is named on standard error and fails the run.
+std::vector<std::string> FilesToReport(const Options& options, TextSink& err, int& status) {
+    std::vector<std::string> paths = platform::AbsolutePaths(options.files);
+    if (!options.recursive) return paths;
+    TreeFiles found;
+    for (const std::string& path : paths) {
+        if (IsFolder(path)) {
+            CollectTreeFiles(path, HasSupportedExtension, found);
+        } else {
+            found.files.push_back(path);
+        }
+    }
+    for (const UnreadableFolder& folder : found.unreadable) {
+        err.Write("fotoskop-report: cannot read folder " + folder.path + ": " + folder.reason +
+                  "\n");
+        status = 1;
+    }
+    return std::move(found.files);
 }
 
 }  // namespace
@@ -144,16 +182,22 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
 
     const std::string_view separator = options->crlf ? "\r\n" : "\n";
     int status = 0;
-    const std::vector<std::string> files = platform::AbsolutePaths(options->files);
+    const std::vector<std::string> files = FilesToReport(*options, err, status);
+    ProgressLine progress(err, files.size(), files.size() > 1 && err.IsTerminal());
     std::vector<ReportResult> reports;
     for (std::size_t first = 0; first < files.size(); first += kBatchBlock) {
         const std::size_t count = std::min(kBatchBlock, files.size() - first);
-        MakeReports(std::span(files).subspan(first, count), options->crlf, reports);
+        MakeReports(std::span(files).subspan(first, count), options->crlf, first, progress,
+                    reports);
+        // On one terminal the reports must not run into the progress line.
+        if (out.IsTerminal()) progress.Clear();
         for (std::size_t i = 0; i < count; ++i) {
             if (first + i > 0) out.Write(separator);
             out.Write(reports[i].text);
             if (reports[i].ending != ReportEnding::Complete) status = 1;
         }
+        if (out.IsTerminal()) out.Flush();
     }
+    progress.Clear();
     return status;
 }

@@ -17,12 +17,20 @@ namespace {
 constexpr std::size_t kFlushSize = 64 * 1024;
 
 #ifdef _WIN32
-void WriteAll(ConsoleOutput::Stream stream, const std::string& text) {
-    HANDLE handle = GetStdHandle(stream == ConsoleOutput::Stream::Output ? STD_OUTPUT_HANDLE
-                                                                          : STD_ERROR_HANDLE);
-    if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return;
+HANDLE StreamHandle(ConsoleOutput::Stream stream) {
+    return GetStdHandle(stream == ConsoleOutput::Stream::Output ? STD_OUTPUT_HANDLE
+                                                                : STD_ERROR_HANDLE);
+}
+
+bool IsConsole(ConsoleOutput::Stream stream) {
     DWORD mode = 0;
-    if (GetConsoleMode(handle, &mode)) {
+    return GetConsoleMode(StreamHandle(stream), &mode) != FALSE;
+}
+
+void WriteAll(ConsoleOutput::Stream stream, const std::string& text) {
+    const HANDLE handle = StreamHandle(stream);
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return;
+    if (IsConsole(stream)) {
         const std::wstring wide = platform::Utf8ToWide(text);
         std::size_t done = 0;
         while (done < wide.size()) {
@@ -44,8 +52,14 @@ void WriteAll(ConsoleOutput::Stream stream, const std::string& text) {
     }
 }
 #else
+int Descriptor(ConsoleOutput::Stream stream) {
+    return stream == ConsoleOutput::Stream::Output ? 1 : 2;
+}
+
+bool IsConsole(ConsoleOutput::Stream stream) { return isatty(Descriptor(stream)) == 1; }
+
 void WriteAll(ConsoleOutput::Stream stream, const std::string& text) {
-    const int descriptor = stream == ConsoleOutput::Stream::Output ? 1 : 2;
+    const int descriptor = Descriptor(stream);
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
@@ -58,7 +72,7 @@ void WriteAll(ConsoleOutput::Stream stream, const std::string& text) {
 
 }  // namespace
 
-ConsoleOutput::ConsoleOutput(Stream stream) : stream_(stream) {}
+ConsoleOutput::ConsoleOutput(Stream stream) : stream_(stream), terminal_(IsConsole(stream)) {}
 
 ConsoleOutput::~ConsoleOutput() { Flush(); }
 

@@ -15,9 +15,11 @@ public:
     ConsoleOutput& operator=(const ConsoleOutput&) = delete;
 
     void Write(std::string_view text) override;
-    void Flush();
+    void Flush() override;
+    bool IsTerminal() const override { return terminal_; }
 
 private:
     Stream stream_;
+    bool terminal_;
     std::string buffer_;
 };

@@ -1,6 +1,7 @@
 // Listing a folder and ordering names as the user's locale does.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,21 @@ bool MatchesNamePattern(std::string_view name, std::string_view pattern);
 // `pattern`, in no particular order. Folders, hidden files and system files are left out;
 // on POSIX a name starting with "." is hidden. An unreadable folder gives no names.
 std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern);
+
+// One entry of a folder, as a walk through a folder tree sees it. A link to a folder is
+// Other: a walk that does not follow links passes it over.
+enum class EntryKind { File, Folder, Other };
+
+struct FolderEntry {
+    std::string name;
+    EntryKind kind;
+};
+
+// Every entry of `folder` but "." and "..", hidden ones included, in no particular order; a
+// link to a file counts as a file. Nothing when the folder cannot be read, with the system's
+// reason in `reason`.
+std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
+                                                          std::string& reason);
 
 // Orders two texts as the user's locale sorts them, letter case ignored: less than 0 when
 // `a` comes first, 0 when they sort alike, greater than 0 when `b` comes first.

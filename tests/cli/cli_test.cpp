@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -108,6 +116,64 @@ TEST_F(CliTest, RelativeFileIsShownWithTheCurrentFolder) {
 #endif
     EXPECT_NE(run.out.find("  Dateiname:    relative.txt\n"), std::string::npos);
 }
+
+TEST_F(CliTest, RecursiveReportsThePhotoFilesBelowEachFolderInByteOrder) {
+    const std::string tree = folder_ + kSep + "tree";
+    std::filesystem::create_directories(std::filesystem::u8path(tree + kSep + "b"));
+    for (const char* name : {"b" "/" "c.JPG", "a.tif", "notes.txt", "Z.heic"}) {
+        std::string path = tree + kSep + name;
+        std::replace(path.begin(), path.end(), '/', platform::kPathSeparator);
+        fixture::WriteFile(path, "x");
+    }
+    const CliRun run = RunTool({"-r", tree, notJpeg_});
+    std::vector<std::string> shown;
+    for (std::size_t at = run.out.find("  Lokaler Pfad: "); at != std::string::npos;
+         at = run.out.find("  Lokaler Pfad: ", at + 1)) {
+        const std::size_t start = at + 16;
+        shown.push_back(run.out.substr(start, run.out.find('\n', start) - start));
+    }
+    // A file named on the command line is reported whatever its name.
+    const std::vector<std::string> expected = {tree + kSep + "Z.heic", tree + kSep + "a.tif",
+                                               tree + kSep + "b" + kSep + "c.JPG", notJpeg_};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+
+    // Without -r a folder is a file that cannot be read.
+    EXPECT_EQ(RunTool({tree}).out, "Die Datei konnte nicht korrekt gelesen werden.\n");
+}
+
+#ifndef _WIN32
+// Folders inside one another until the path is too long to open: a folder that cannot be
+// read even by root.
+void MakeTooDeepFolder(const std::string& top) {
+    const std::string part(250, 'd');
+    int folder = open(top.c_str(), O_RDONLY | O_DIRECTORY);
+    std::string path = top;
+    while (path.size() <= 4096) {
+        mkdirat(folder, part.c_str(), 0755);
+        const int inner = openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY);
+        close(folder);
+        folder = inner;
+        path += "/" + part;
+    }
+    close(folder);
+}
+
+TEST_F(CliTest, RecursiveNamesAFolderThatCannotBeReadAndGoesOn) {
+    const std::string tree = folder_ + "/deep";
+    std::filesystem::create_directories(tree);
+    fixture::WriteFile(tree + "/a.jpg", "x");
+    fixture::WriteFile(tree + "/e.jpg", "x");
+    MakeTooDeepFolder(tree);
+    const CliRun run = RunTool({"-r", tree});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("fotoskop-report: cannot read folder " + tree + "/ddd", 0), 0u);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    EXPECT_NE(run.out.find("Lokaler Pfad: " + tree + "/a.jpg\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Lokaler Pfad: " + tree + "/e.jpg\n"), std::string::npos);
+}
+#endif
 
 TEST_F(CliTest, LanguageFileReplacesTheTexts) {
     const std::string language = folder_ + kSep + "English.lng";

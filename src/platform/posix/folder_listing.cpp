@@ -1,6 +1,9 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <memory>
@@ -30,6 +33,15 @@ std::wstring FoldedWide(std::string_view text) {
     return wide;
 }
 
+// A link counts as what it leads to, but a link to a folder is not a folder of the tree.
+EntryKind KindOf(int folder, const char* name) {
+    struct stat status;
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
+    if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
+    if (S_ISLNK(status.st_mode) && fstatat(folder, name, &status, 0) != 0) return EntryKind::Other;
+    return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
 }  // namespace
 
 std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern) {
@@ -44,6 +56,29 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_
         if (IsRegularFile(prefix + entry->d_name)) names.emplace_back(name);
     }
     return names;
+}
+
+std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
+                                                          std::string& reason) {
+    const std::unique_ptr<DIR, FolderCloser> listing(opendir(folder.c_str()));
+    if (!listing) {
+        reason = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::vector<FolderEntry> entries;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(listing.get());
+        if (entry == nullptr) break;
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        entries.push_back({std::string(name), KindOf(dirfd(listing.get()), entry->d_name)});
+    }
+    if (errno != 0) {
+        reason = std::strerror(errno);
+        return std::nullopt;
+    }
+    return entries;
 }
 
 int CompareTextIgnoringCase(std::string_view a, std::string_view b) {

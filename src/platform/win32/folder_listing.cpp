@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/folders.h"
+#include "platform/win32/system_error.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform {
@@ -9,15 +10,19 @@ namespace {
 
 constexpr DWORD kLeftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
+// The search for every name in the folder.
+std::wstring EverythingIn(const std::string& folder) {
+    const bool endsInSeparator = folder.ends_with('\\') || folder.ends_with('/');
+    return Utf8ToWide(folder + (endsInSeparator ? "*" : "\\*"));
+}
+
 }  // namespace
 
 std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern) {
     std::vector<std::string> names;
     if (folder.empty()) return names;
-    const bool endsInSeparator = folder.ends_with('\\') || folder.ends_with('/');
-    const std::string everything = folder + (endsInSeparator ? "*" : "\\*");
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(Utf8ToWide(everything).c_str(), &found);
+    const HANDLE search = FindFirstFileW(EverythingIn(folder).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
         if ((found.dwFileAttributes & kLeftOut) != 0) continue;
@@ -28,6 +33,42 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
+}
+
+std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
+                                                          std::string& reason) {
+    std::vector<FolderEntry> entries;
+    if (folder.empty()) {
+        reason = SystemErrorText(ERROR_PATH_NOT_FOUND);
+        return std::nullopt;
+    }
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(EverythingIn(folder).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        // The root of an empty drive has not even "." and "..".
+        if (GetLastError() == ERROR_FILE_NOT_FOUND) return entries;
+        reason = SystemErrorText(GetLastError());
+        return std::nullopt;
+    }
+    do {
+        const std::wstring_view name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        const DWORD attributes = found.dwFileAttributes;
+        // A junction or a link to a folder is a reparse point: not a folder of the tree.
+        EntryKind kind = EntryKind::File;
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            kind = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? EntryKind::Other
+                                                                    : EntryKind::Folder;
+        }
+        entries.push_back({WideToUtf8(name), kind});
+    } while (FindNextFileW(search, &found));
+    const DWORD ended = GetLastError();
+    FindClose(search);
+    if (ended != ERROR_NO_MORE_FILES) {
+        reason = SystemErrorText(ended);
+        return std::nullopt;
+    }
+    return entries;
 }
 
 int CompareTextIgnoringCase(std::string_view a, std::string_view b) {

@@ -1,0 +1,78 @@
+#include "cli/folder_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/exif_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kSep(1, platform::kPathSeparator);
+
+bool EndsInJpg(std::string_view name) { return name.ends_with(".jpg"); }
+
+void MakeFolder(const std::string& path) { fs::create_directories(fs::u8path(path)); }
+
+TEST(FolderTreeTest, GivesWantedFilesDepthFirstInByteOrderOfNames) {
+    const std::string root = fixture::TestFolder("folder-tree");
+    for (const char* folder : {"B", "a", "a/inner", "empty", "\xC3\xA4"}) {
+        std::string path = root + kSep + folder;
+        for (char& c : path) c = c == '/' ? platform::kPathSeparator : c;
+        MakeFolder(path);
+    }
+    for (const char* file : {"z.jpg", "B.jpg", "notes.txt", "B/b.jpg", "a/2.jpg", "a/10.jpg",
+                             "a/inner/x.jpg", "\xC3\xA4/u.jpg", ".hidden.jpg"}) {
+        std::string path = root + kSep + file;
+        for (char& c : path) c = c == '/' ? platform::kPathSeparator : c;
+        fixture::WriteFile(path, "x");
+    }
+    TreeFiles found;
+    CollectTreeFiles(root, EndsInJpg, found);
+    std::vector<std::string> relative;
+    for (const std::string& file : found.files) relative.push_back(file.substr(root.size()));
+    // Byte order: "." before capitals before small letters before UTF-8 lead bytes; "10" before
+    // "2"; a folder's files at the folder's place.
+    const std::vector<std::string> expected = {
+        kSep + ".hidden.jpg", kSep + "B" + kSep + "b.jpg",     kSep + "B.jpg",
+        kSep + "a" + kSep + "10.jpg", kSep + "a" + kSep + "2.jpg",
+        kSep + "a" + kSep + "inner" + kSep + "x.jpg",         kSep + "z.jpg",
+        kSep + "\xC3\xA4" + kSep + "u.jpg"};
+    EXPECT_EQ(relative, expected);
+    EXPECT_TRUE(found.unreadable.empty());
+
+    // A trailing separator on the folder gives the same paths.
+    TreeFiles again;
+    CollectTreeFiles(root + kSep, EndsInJpg, again);
+    EXPECT_EQ(again.files, found.files);
+}
+
+TEST(FolderTreeTest, NamesAFolderThatCannotBeRead) {
+    const std::string missing = fixture::TestFolder("folder-tree-missing") + kSep + "gone";
+    TreeFiles found;
+    CollectTreeFiles(missing, EndsInJpg, found);
+    EXPECT_TRUE(found.files.empty());
+    ASSERT_EQ(found.unreadable.size(), 1u);
+    EXPECT_EQ(found.unreadable[0].path, missing);
+    EXPECT_FALSE(found.unreadable[0].reason.empty());
+}
+
+#ifndef _WIN32
+TEST(FolderTreeTest, FollowsLinksToFilesButNotToFolders) {
+    const std::string root = fixture::TestFolder("folder-tree-links");
+    MakeFolder(root + "/real");
+    fixture::WriteFile(root + "/real/a.jpg", "x");
+    fs::create_directory_symlink(root + "/real", root + "/loop");
+    fs::create_directory_symlink(root, root + "/real/up");
+    fs::create_symlink(root + "/real/a.jpg", root + "/link.jpg");
+    TreeFiles found;
+    CollectTreeFiles(root, EndsInJpg, found);
+    EXPECT_EQ(found.files, (std::vector<std::string>{root + "/link.jpg", root + "/real/a.jpg"}));
+}
+#endif
+
+}  // namespace
