@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "styles/win_handles.h"
+#include "platform/win32/win_handles.h"
 
 // The character height of a font of `points` on the screen; 0 when the size rounds to none.
 int FontHeightOfPoints(double points);

@@ -9,7 +9,7 @@
 #include "app/flag_picture.h"
 #include "app/language_font.h"
 #include "app/version_resource.h"
-#include "styles/win_handles.h"
+#include "platform/win32/win_handles.h"
 
 class FrmInfo {
 public:

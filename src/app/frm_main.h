@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/language_font.h"
-#include "styles/win_handles.h"
+#include "platform/win32/win_handles.h"
 
 class FrmMain {
 public:

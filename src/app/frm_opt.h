@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "app/language_font.h"
-#include "styles/win_handles.h"
+#include "platform/win32/win_handles.h"
 
 class FrmOpt {
 public:

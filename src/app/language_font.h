@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "styles/win_handles.h"
+#include "platform/win32/win_handles.h"
 
 // The fonts that a window's controls use, one object per distinct font. The window keeps the
 // set of its last pass; putting a new set in its place frees the fonts no control uses any more.

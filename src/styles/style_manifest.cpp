@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "platform/win32/wide_text.h"
 #include "styles/restart.h"
-#include "styles/win_handles.h"
+#include "platform/win32/win_handles.h"
 
 std::string StyleManifestPath() {
     return AppDir + ExecutableBaseName() + ".exe.manifest";

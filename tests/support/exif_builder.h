@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ std::string SmallJpegPicture();
 
 // A writable folder of its own for one test, made empty.
 std::string TestFolder(const std::string& name);
+// The file-system path of a UTF-8 path, as every path in the program is.
+std::filesystem::path FsPath(const std::string& path);
 // Writes `bytes` to the file at `path`.
 void WriteFile(const std::string& path, const std::string& bytes);
 
