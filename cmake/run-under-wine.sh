@@ -13,8 +13,8 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win32
 ready="$WINEPREFIX/.fotoskop-ready"
-fonts_ready="$WINEPREFIX/.fotoskop-fonts"
-if [ ! -f "$ready" ] || [ ! -f "$fonts_ready" ]; then
+look_ready="$WINEPREFIX/.fotoskop-look"
+if [ ! -f "$ready" ] || [ ! -f "$look_ready" ]; then
     (
         flock 9
         if [ ! -f "$ready" ]; then
@@ -22,14 +22,15 @@ if [ ! -f "$ready" ] || [ ! -f "$fonts_ready" ]; then
             wineserver -w
             touch "$ready"
         fi
-        if [ ! -f "$fonts_ready" ]; then
-            # Wine's own Tahoma (Debian's fonts-wine) is not found where the package puts it.
-            for font in /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf; do
+        if [ ! -f "$look_ready" ]; then
+            # Wine's own fonts (Tahoma, Marlett, MS Sans Serif: Debian's fonts-wine) are not
+            # found where the package puts them.
+            for font in /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon; do
                 [ -f "$font" ] && cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
             done
-            wine regedit /S "Z:$(printf '%s' "$here/wine-fonts.reg" | tr / '\\\\')" >/dev/null 2>&1
+            wine regedit /S "Z:$(printf '%s' "$here/wine-prefix.reg" | tr / '\\\\')" >/dev/null 2>&1
             wineserver -w
-            touch "$fonts_ready"
+            touch "$look_ready"
         fi
     ) 9>"$WINEPREFIX.lock"
 fi
