@@ -107,4 +107,17 @@ std::filesystem::path FsPath(const std::string& path);
 // Writes `bytes` to the file at `path`.
 void WriteFile(const std::string& path, const std::string& bytes);
 
+// Makes a folder the current folder while it lives, so that a test of relative names writes
+// nowhere else.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::string& folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::filesystem::path saved_;
+};
+
 }  // namespace fixture

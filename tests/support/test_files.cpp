@@ -25,4 +25,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+CurrentFolder::CurrentFolder(const std::string& folder)
+    : saved_(std::filesystem::current_path()) {
+    std::filesystem::current_path(FsPath(folder));
+}
+
+CurrentFolder::~CurrentFolder() { std::filesystem::current_path(saved_); }
+
 }  // namespace fixture
