@@ -100,6 +100,15 @@ void ExpectNoTextCut(HWND window, const ScreenScale& scale) {
     }
 }
 
+TEST(DpiAwareness, IsDeclaredWhereTheSystemKnowsIt) {
+    DeclareDpiAware();
+    using IsProcessDpiAwareFunction = BOOL(WINAPI*)();
+    const auto isAware = reinterpret_cast<IsProcessDpiAwareFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "IsProcessDPIAware")));
+    ASSERT_NE(isAware, nullptr);
+    EXPECT_TRUE(isAware());
+}
+
 class ScreenResolution : public ::testing::Test {
 protected:
     void SetUp() override {
