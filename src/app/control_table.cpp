@@ -23,21 +23,21 @@ BOOL CALLBACK MatchControl(HWND control, LPARAM data) {
 
 }  // namespace
 
-void CreateControls(HWND window, std::span<const ControlSpec> table, const ScreenScale& scale,
+void CreateControls(HWND window, std::span<const ControlRow> table, const ScreenScale& scale,
                     FontSet& fonts) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
-    for (const ControlSpec& spec : table) {
+    for (const ControlRow& row : table) {
         RunStep([&] {
-            const HWND parent = spec.parent == kWindowItself ? window : FindControl(window, spec.parent);
+            const HWND parent = row.parent == kWindowItself ? window : FindControl(window, row.parent);
             if (parent == nullptr) return;
-            const RECT place = scale.Place(spec.place);
+            const RECT place = scale.Place(row.place);
             const HWND control = CreateWindowExW(
-                spec.extendedStyle, spec.className, platform::Utf8ToWide(spec.caption).c_str(),
-                WS_CHILD | WS_VISIBLE | spec.style, place.left, place.top,
+                row.extendedStyle, row.className, platform::Utf8ToWide(row.caption).c_str(),
+                WS_CHILD | WS_VISIBLE | row.style, place.left, place.top,
                 place.right - place.left, place.bottom - place.top, parent,
-                reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
-            if (control == nullptr || spec.font == DesignFont::None) return;
-            if (const HFONT font = fonts.Get(DesignLogFont(spec.font)))
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
+            if (control == nullptr || row.font == DesignFont::None) return;
+            if (const HFONT font = fonts.Get(DesignLogFont(row.font)))
                 SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         });
     }
@@ -51,18 +51,18 @@ HWND FindControl(HWND window, int id) {
     return search.found;
 }
 
-const ControlSpec* FindControlSpec(std::span<const ControlSpec> table, int id) {
+const ControlRow* FindControlRow(std::span<const ControlRow> table, int id) {
     const auto found = std::find_if(table.begin(), table.end(),
-                                    [id](const ControlSpec& spec) { return spec.id == id; });
+                                    [id](const ControlRow& row) { return row.id == id; });
     return found == table.end() ? nullptr : &*found;
 }
 
-void ApplyCaptions(HWND window, std::span<const ControlSpec> table) {
-    for (const ControlSpec& spec : table) {
-        if (spec.captionKey == nullptr) continue;
+void ApplyCaptions(HWND window, std::span<const ControlRow> table) {
+    for (const ControlRow& row : table) {
+        if (row.captionKey == nullptr) continue;
         RunStep([&] {
-            SetWindowTextUtf8(FindControl(window, spec.id),
-                              GetLangText(spec.captionKey, spec.caption));
+            SetWindowTextUtf8(FindControl(window, row.id),
+                              GetLangText(row.captionKey, row.caption));
         });
     }
 }

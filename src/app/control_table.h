@@ -12,7 +12,7 @@
 // The window itself, as the parent of a control.
 inline constexpr int kWindowItself = 0;
 
-struct ControlSpec {
+struct ControlRow {
     int id;
     int parent;              // kWindowItself, or the id of a container made before
     const wchar_t* className;
@@ -26,15 +26,15 @@ struct ControlSpec {
 
 // Makes the table's controls in `window` at the screen's resolution, each with its design
 // font from `fonts`. A control whose parent could not be made is left out.
-void CreateControls(HWND window, std::span<const ControlSpec> table, const ScreenScale& scale,
+void CreateControls(HWND window, std::span<const ControlRow> table, const ScreenScale& scale,
                     FontSet& fonts);
 
 // The control of that id anywhere inside `window`; null when there is none.
 HWND FindControl(HWND window, int id);
 
 // The table's entry of that id; nullptr when it has none.
-const ControlSpec* FindControlSpec(std::span<const ControlSpec> table, int id);
+const ControlRow* FindControlRow(std::span<const ControlRow> table, int id);
 
 // Sets every caption of the table that has a key to the active language's text, each on its
 // own.
-void ApplyCaptions(HWND window, std::span<const ControlSpec> table);
+void ApplyCaptions(HWND window, std::span<const ControlRow> table);

@@ -38,13 +38,14 @@ constexpr wchar_t kPanelClassName[] = L"FotoskopInfoPanel";
 // Owned and without WS_EX_APPWINDOW: no button in the task bar. The layout's margins (6 pixels
 // on either side of the frame, 6 below the button) only fit when its size is the inside, not
 // the outer size.
-constexpr TopWindowSpec kWindow{kClassName,
-                                L"",
-                                WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
-                                6180,
-                                3975,
-                                true};
+constexpr TopWindowLayout kWindow{kClassName,
+                                  L"",
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                  WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
+                                  6180,
+                                  3975,
+                                  true};
+
 constexpr int kIconTwips = 480;
 constexpr int kFlagGapTwips = 90;
 constexpr COLORREF kLinkColor = RGB(0, 68, 221);
@@ -57,7 +58,7 @@ constexpr int kPanel = IDC_INFO_PICPROGSET;
 constexpr DesignFont kText = DesignFont::Normal;
 constexpr DesignFont kLinkFont = DesignFont::Link;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {IDC_INFO_IMGICON, kWindowItself, L"STATIC", SS_ICON, 0, {225, 225, 480, 480},
      DesignFont::None, nullptr, ""},
     {IDC_INFO_LBLTITLE, kWindowItself, L"STATIC", kLabel, 0, {945, 135, 5145, 240},

@@ -32,14 +32,18 @@ constexpr wchar_t kClassName[] = L"FotoskopMain";
 
 // Children are left out of the window's own painting, so that a control the layout moves
 // into a newly uncovered area is not painted over.
-constexpr TopWindowSpec kWindow{kClassName,      L"Fotoskop", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                WS_EX_APPWINDOW, 8610,        5820,
-                                false};
+constexpr TopWindowLayout kWindow{kClassName,
+                                  L"Fotoskop",
+                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                  WS_EX_APPWINDOW,
+                                  8610,
+                                  5820,
+                                  false};
 
 // The margin around the report box and the exit button.
 constexpr int kMarginTwips = 90;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {IDC_MAIN_TXTOUT, kWindowItself, L"EDIT",
      WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
          ES_WANTRETURN | ES_NOHIDESEL,
@@ -233,9 +237,9 @@ void FrmMain::OnActivate(WPARAM wParam) { focus_.OnActivate(window_, wParam); }
 void FrmMain::OnSize(int width, int height) {
     const int marginX = scale_.X(kMarginTwips);
     const int marginY = scale_.Y(kMarginTwips);
-    const RECT line = scale_.Place(FindControlSpec(kControls, IDC_MAIN_LINEMENU)->place);
+    const RECT line = scale_.Place(FindControlRow(kControls, IDC_MAIN_LINEMENU)->place);
     MoveWindow(lineMenu_, line.left, 0, width + 2 * marginX - line.left, 1, TRUE);
-    const RECT exit = scale_.Place(FindControlSpec(kControls, IDC_MAIN_CMDEXIT)->place);
+    const RECT exit = scale_.Place(FindControlRow(kControls, IDC_MAIN_CMDEXIT)->place);
     const int exitWidth = exit.right - exit.left;
     const int exitHeight = exit.bottom - exit.top;
     const int exitLeft = width - marginX - exitWidth;

@@ -20,15 +20,15 @@ constexpr wchar_t kClassName[] = L"FotoskopSettings";
 
 // Owned and without WS_EX_APPWINDOW: no button in the task bar. The buttons 6 pixels above the
 // lower edge only fit when the layout's size is the inside, not the outer size.
-constexpr TopWindowSpec kWindow{kClassName,
-                                L"Einstellungen",
-                                WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
-                                6000,
-                                1275,
-                                true};
+constexpr TopWindowLayout kWindow{kClassName,
+                                  L"Einstellungen",
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                  WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
+                                  6000,
+                                  1275,
+                                  true};
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     {IDC_OPT_FRAPROGSET, kWindowItself, L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT,
      {90, 90, 5820, 600}, DesignFont::Normal, "Settings|fraProgSet", "Programmeinstellungen"},
     {IDC_OPT_PICPROGSET, IDC_OPT_FRAPROGSET, L"STATIC", 0, WS_EX_CONTROLPARENT,

@@ -16,13 +16,13 @@ bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
     return RegisterClassExW(&windowClass) != 0;
 }
 
-HWND CreateTopWindow(const TopWindowSpec& spec, HINSTANCE instance, HWND owner, HMENU menu,
+HWND CreateTopWindow(const TopWindowLayout& layout, HINSTANCE instance, HWND owner, HMENU menu,
                      void* self) {
     const ScreenScale scale = CurrentScreenScale();
-    RECT outer{0, 0, scale.X(spec.widthTwips), scale.Y(spec.heightTwips)};
-    if (spec.insideSize)
-        AdjustWindowRectEx(&outer, spec.style, menu != nullptr, spec.extendedStyle);
-    return CreateWindowExW(spec.extendedStyle, spec.className, spec.title, spec.style,
+    RECT outer{0, 0, scale.X(layout.widthTwips), scale.Y(layout.heightTwips)};
+    if (layout.insideSize)
+        AdjustWindowRectEx(&outer, layout.style, menu != nullptr, layout.extendedStyle);
+    return CreateWindowExW(layout.extendedStyle, layout.className, layout.title, layout.style,
                            CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
                            outer.bottom - outer.top, owner, menu, instance, self);
 }

@@ -8,7 +8,7 @@
 bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure,
                          HICON icon = nullptr);
 
-struct TopWindowSpec {
+struct TopWindowLayout {
     const wchar_t* className;
     const wchar_t* title;
     DWORD style;
@@ -18,7 +18,7 @@ struct TopWindowSpec {
     bool insideSize;  // the size is that of the inside, not of the outer window
 };
 
-// Makes a top-level window of the spec, sized at the screen's resolution and not yet shown;
+// Makes a top-level window of that layout, sized at the screen's resolution and not yet shown;
 // `self` goes to the window thunk. Null on failure.
-HWND CreateTopWindow(const TopWindowSpec& spec, HINSTANCE instance, HWND owner, HMENU menu,
+HWND CreateTopWindow(const TopWindowLayout& layout, HINSTANCE instance, HWND owner, HMENU menu,
                      void* self);
