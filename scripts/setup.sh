@@ -7,8 +7,10 @@ set -euo pipefail
 want=${1:-all}
 packages=(cmake make g++ googletest)
 if [ "$want" = all ]; then
+    # The fonts make Wine show the windows as Windows does: Liberation for "Courier New" and
+    # "Arial", Wine's own Tahoma, and WenQuanYi Micro Hei for Chinese, Japanese and Korean.
     packages+=(g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth xdotool
-               clang libclang-rt-14-dev)
+               fonts-liberation fonts-wine fonts-wqy-microhei clang libclang-rt-14-dev)
 fi
 
 installed() {

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, a small camera, and writes it as a Windows .ico file.
+"""Draws the program's icon, a small camera, and writes it as a Windows .ico file with images
+of 16, 32, 48 and 256 pixels.
 
 Usage: make_icon.py OUTPUT.ico
 """
 import struct
 import sys
+import zlib
 
 BODY = (60, 60, 64, 255)
 TOP = (90, 90, 96, 255)
@@ -34,7 +36,22 @@ def camera_pixel(x, y):
     return CLEAR
 
 
-def image(size):
+SUBPIXELS = 4  # samples per pixel across and down, so that edges are smooth at every size
+
+
+def pixel(col, row, size):
+    """The colour of one icon pixel: the average of its samples, weighted by their alpha."""
+    samples = [camera_pixel((col + (i + 0.5) / SUBPIXELS) / size,
+                            (row + (j + 0.5) / SUBPIXELS) / size)
+               for i in range(SUBPIXELS) for j in range(SUBPIXELS)]
+    alpha = sum(sample[3] for sample in samples)
+    if alpha == 0:
+        return CLEAR
+    r, g, b = (round(sum(sample[k] * sample[3] for sample in samples) / alpha) for k in range(3))
+    return (r, g, b, round(alpha / len(samples)))
+
+
+def bitmap_image(size):
     """The BITMAPINFOHEADER, 32-bit pixels and AND mask of one icon image."""
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
     pixels = bytearray()
@@ -43,7 +60,7 @@ def image(size):
     for row in range(size - 1, -1, -1):  # bottom-up
         row_mask = bytearray(mask_row_bytes)
         for col in range(size):
-            r, g, b, a = camera_pixel((col + 0.5) / size, (row + 0.5) / size)
+            r, g, b, a = pixel(col, row, size)
             pixels += bytes((b, g, r, a))
             if a == 0:
                 row_mask[col // 8] |= 0x80 >> (col % 8)
@@ -51,15 +68,33 @@ def image(size):
     return header + bytes(pixels) + bytes(mask)
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png_image(size):
+    """One icon image as a PNG file, the form icons of 256 x 256 pixels take."""
+    rows = bytearray()
+    for row in range(size):
+        rows.append(0)  # no filter
+        for col in range(size):
+            rows += bytes(pixel(col, row, size))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+            png_chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + png_chunk(b"IEND", b""))
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    sizes = (16, 32, 48)
-    images = [image(size) for size in sizes]
+    sizes = (16, 32, 48, 256)
+    images = [png_image(size) if size == 256 else bitmap_image(size) for size in sizes]
     offset = 6 + 16 * len(images)
     directory = struct.pack("<HHH", 0, 1, len(images))
     for size, data in zip(sizes, images):
-        directory += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(data), offset)
+        # A width and height of 256 are written as 0.
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data),
+                                 offset)
         offset += len(data)
     with open(sys.argv[1], "wb") as out:
         out.write(directory + b"".join(images))

@@ -6,13 +6,19 @@
 #define IDR_MAIN_MENU 100
 #define IDR_MAIN_ACCELERATORS 101
 
-// Commands of the main window's menu bar.
+// Items of the main window's menu bar; the menus themselves have IDs too, so that every item
+// is found by its ID.
+#define IDM_FILE 1000
 #define IDM_FILE_OPEN 1001
 #define IDM_FILE_EXIT 1002
+#define IDM_EDIT 1010
 #define IDM_EDIT_COPY 1011
 #define IDM_EDIT_COPY_ALL 1012
 #define IDM_EDIT_SELECT_ALL 1013
+#define IDM_EXTRAS 1020
 #define IDM_EXTRAS_SETTINGS 1021
+#define IDM_EXTRAS_LANGUAGE 1022
+#define IDM_HELP 1030
 #define IDM_HELP_INFO 1031
 // Item i of the language menu has the command IDM_LANGUAGE_FIRST + i.
 #define IDM_LANGUAGE_FIRST 2000

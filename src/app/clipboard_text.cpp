@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/win32/wide_text.h"
-#include "styles/win_handles.h"
+#include "platform/win32/win_handles.h"
 
 bool PutClipboardText(HWND owner, const std::string& text) {
     if (!OpenClipboard(owner)) return false;

@@ -2,32 +2,53 @@
 
 #include <cmath>
 
-int FontHeightOfPoints(double points) {
-    const HDC screen = GetDC(nullptr);
-    const int dotsPerInch = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    // Negative: the size of the characters, not of the cell.
-    return -static_cast<int>(std::lround(points * dotsPerInch / 72.0));
-}
-
-FontHandle CreateDesignFont(const wchar_t* face, int hundredthsOfPoint, int weight,
-                            bool underline) {
-    LOGFONTW font{};
-    font.lfHeight = FontHeightOfPoints(hundredthsOfPoint / 100.0);
-    font.lfWeight = weight;
-    font.lfUnderline = underline ? TRUE : FALSE;
-    font.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
-    return FontHandle(CreateFontIndirectW(&font));
-}
+#include "app/screen_scale.h"
 
 namespace {
-BOOL CALLBACK SetFontOfChild(HWND child, LPARAM font) {
-    SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
-    return TRUE;
+
+constexpr double kPointsPerInch = 72;
+
+struct DesignFace {
+    const wchar_t* face;
+    int hundredthsOfPoint;
+    LONG weight;
+    bool underline;
+    BYTE pitchAndFamily;
+};
+
+DesignFace FaceOf(DesignFont font) {
+    switch (font) {
+    case DesignFont::Bold:
+        return {L"Tahoma", 825, FW_BOLD, false, DEFAULT_PITCH};
+    case DesignFont::Link:
+        return {L"Tahoma", 825, FW_NORMAL, true, DEFAULT_PITCH};
+    case DesignFont::Container:
+        return {L"MS Sans Serif", 825, FW_NORMAL, false, DEFAULT_PITCH};
+    case DesignFont::Report:
+        // The report's columns line up only in a font whose characters are all as wide.
+        return {L"Courier New", 900, FW_NORMAL, false, FIXED_PITCH | FF_MODERN};
+    case DesignFont::None:
+    case DesignFont::Normal:
+        break;
+    }
+    return {L"Tahoma", 825, FW_NORMAL, false, DEFAULT_PITCH};
 }
+
 }  // namespace
 
-void SetFontOfChildren(HWND window, HFONT font) {
-    EnumChildWindows(window, SetFontOfChild, reinterpret_cast<LPARAM>(font));
+int FontHeightOfPoints(double points) {
+    // Negative: the size of the characters, not of the cell.
+    return -static_cast<int>(std::lround(points * CurrentScreenScale().dpiY / kPointsPerInch));
+}
+
+LOGFONTW DesignLogFont(DesignFont font) {
+    const DesignFace design = FaceOf(font);
+    LOGFONTW logFont{};
+    logFont.lfHeight = FontHeightOfPoints(design.hundredthsOfPoint / 100.0);
+    logFont.lfWeight = design.weight;
+    logFont.lfUnderline = design.underline ? TRUE : FALSE;
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    logFont.lfPitchAndFamily = design.pitchAndFamily;
+    lstrcpynW(logFont.lfFaceName, design.face, LF_FACESIZE);
+    return logFont;
 }

@@ -1,16 +1,20 @@
-// The fonts a window's layout gives its controls.
+// The fonts a window's layout gives its controls; the language's font pass then sets face,
+// size and character set and keeps the rest.
 #pragma once
 
 #include <windows.h>
 
-#include "styles/win_handles.h"
+enum class DesignFont {
+    None,       // a control that draws no text
+    Normal,     // "Tahoma" 8.25
+    Bold,       // the same, bold
+    Link,       // the same, underlined
+    Container,  // "MS Sans Serif" 8.25
+    Report,     // "Courier New" 9, and any fixed-pitch face where that one is missing
+};
 
 // The character height of a font of `points` on the screen; 0 when the size rounds to none.
 int FontHeightOfPoints(double points);
 
-// A font of the face at the size in hundredths of a point, for the screen's resolution.
-FontHandle CreateDesignFont(const wchar_t* face, int hundredthsOfPoint, int weight = FW_NORMAL,
-                            bool underline = false);
-
-// Gives every child window of `window` (the window itself not included) that font.
-void SetFontOfChildren(HWND window, HFONT font);
+// The description of a design font at the screen's resolution.
+LOGFONTW DesignLogFont(DesignFont font);

@@ -4,20 +4,12 @@
 
 #include <cstring>
 
+#include "app/screen_scale.h"
 #include "platform/platform.h"
 
 namespace {
-
 constexpr int kHimetricPerInch = 2540;
-
-int ScreenDotsPerInch(int axis) {
-    const HDC screen = GetDC(nullptr);
-    const int dots = screen ? GetDeviceCaps(screen, axis) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dots;
 }
-
-}  // namespace
 
 Picture LoadPictureFile(const std::string& path) {
     std::string bytes;
@@ -49,8 +41,8 @@ SIZE PictureSize(IPicture& picture) {
     OLE_YSIZE_HIMETRIC height = 0;
     picture.get_Width(&width);
     picture.get_Height(&height);
-    return {MulDiv(width, ScreenDotsPerInch(LOGPIXELSX), kHimetricPerInch),
-            MulDiv(height, ScreenDotsPerInch(LOGPIXELSY), kHimetricPerInch)};
+    const ScreenScale scale = CurrentScreenScale();
+    return {MulDiv(width, scale.dpiX, kHimetricPerInch), MulDiv(height, scale.dpiY, kHimetricPerInch)};
 }
 
 void DrawPicture(IPicture& picture, HDC dc, int left, int top) {

@@ -8,9 +8,12 @@
 
 #include "app/app_ids.h"
 #include "app/builtin_flag.h"
-#include "app/design_font.h"
+#include "app/control_table.h"
+#include "app/language_font.h"
 #include "app/link_target.h"
 #include "app/modal_loop.h"
+#include "app/window_class.h"
+#include "app/window_step.h"
 #include "app/window_text.h"
 #include "app/window_placement.h"
 #include "app/window_thunk.h"
@@ -31,82 +34,80 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"FotoskopInfo";
 constexpr wchar_t kPanelClassName[] = L"FotoskopInfoPanel";
-constexpr int kTwipsPerPixel = 15;
-// The inside of the dialog: the layout's margins (6 pixels on either side of the frame, 6 below
-// the button) only fit when this size is the client area, not the outer size.
-constexpr int kClientWidth = 6180 / kTwipsPerPixel;
-constexpr int kClientHeight = 3975 / kTwipsPerPixel;
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-constexpr int kFlagGap = 6;
+
+// Owned and without WS_EX_APPWINDOW: no button in the task bar. The layout's margins (6 pixels
+// on either side of the frame, 6 below the button) only fit when its size is the inside, not
+// the outer size.
+constexpr TopWindowLayout kWindow{kClassName,
+                                  L"",
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                  WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
+                                  6180,
+                                  3975,
+                                  true};
+
+constexpr int kIconTwips = 480;
+constexpr int kFlagGapTwips = 90;
 constexpr COLORREF kLinkColor = RGB(0, 68, 221);
-
-enum class Parent { Dialog, Frame, Panel };
-
-// The layout in twips, as designed; places inside the frame and the panel count from their
-// own corner.
-struct InfoControl {
-    int id;
-    Parent parent;
-    const wchar_t* className;
-    DWORD style;
-    int left;
-    int top;
-    int width;
-    int height;
-    const char* caption;
-};
 
 constexpr DWORD kLabel = SS_LEFT | SS_NOPREFIX;
 constexpr DWORD kRightLabel = SS_RIGHT | SS_NOPREFIX;
 constexpr DWORD kLink = SS_LEFT | SS_NOPREFIX | SS_NOTIFY;
+constexpr int kFrame = IDC_INFO_FRALANGUAGE;
+constexpr int kPanel = IDC_INFO_PICPROGSET;
+constexpr DesignFont kText = DesignFont::Normal;
+constexpr DesignFont kLinkFont = DesignFont::Link;
 
-constexpr InfoControl kControls[] = {
-    {IDC_INFO_IMGICON, Parent::Dialog, L"STATIC", SS_ICON, 225, 225, 480, 480, ""},
-    {IDC_INFO_LBLTITLE, Parent::Dialog, L"STATIC", kLabel, 945, 135, 5145, 240, "#"},
-    {IDC_INFO_LBLDESCR, Parent::Dialog, L"STATIC", kLabel, 945, 360, 5145, 240, "#"},
-    {IDC_INFO_LBLVERSION, Parent::Dialog, L"STATIC", kLabel, 945, 585, 5145, 240, "#"},
-    {IDC_INFO_LBLCOPYRIGHT, Parent::Dialog, L"STATIC", kLabel, 90, 900, 6000, 240, ""},
-    {IDC_INFO_LBLRIGHTS, Parent::Dialog, L"STATIC", kLabel, 90, 1125, 6000, 240,
-     "Alle Rechte vorbehalten."},
-    {IDC_INFO_LBLWWW, Parent::Dialog, L"STATIC", kRightLabel, 90, 1440, 1320, 240, "Webseite:"},
-    {IDC_INFO_LBLWEBSITE, Parent::Dialog, L"STATIC", kLink, 1485, 1440, 1545, 240,
-     FOTOSKOP_MAKER_WEB},
-    {IDC_INFO_LBLEMAIL, Parent::Dialog, L"STATIC", kRightLabel, 90, 1665, 1320, 240, "E-Mail:"},
-    {IDC_INFO_LBLMAIL, Parent::Dialog, L"STATIC", kLink, 1485, 1665, 1005, 240,
-     FOTOSKOP_MAKER_EMAIL},
-    {IDC_INFO_FRALANGUAGE, Parent::Dialog, L"BUTTON", BS_GROUPBOX, 90, 2070, 6000, 1320,
-     "Sprachdatei"},
-    {IDC_INFO_PICPROGSET, Parent::Frame, kPanelClassName, 0, 45, 225, 5910, 1050, ""},
-    {IDC_INFO_PICFLAG, Parent::Panel, L"STATIC", SS_OWNERDRAW, 585, 60, 825, 165, ""},
-    {IDC_INFO_LBLLANGUAGE, Parent::Panel, L"STATIC", kLabel, 1485, 45, 4335, 240, ""},
-    {IDC_INFO_LBLLANGAUTHOR, Parent::Panel, L"STATIC", kRightLabel, 90, 315, 1320, 240, "Autor:"},
-    {IDC_INFO_LBLLANGAUTHORNAME, Parent::Panel, L"STATIC", kLabel, 1485, 315, 4335, 240, ""},
-    {IDC_INFO_LBLLANGWWW, Parent::Panel, L"STATIC", kRightLabel, 90, 540, 1320, 240, "Webseite:"},
-    {IDC_INFO_LBLLANGWEBSITE, Parent::Panel, L"STATIC", kLink, 1485, 540, 45, 240, ""},
-    {IDC_INFO_LBLLANGEMAIL, Parent::Panel, L"STATIC", kRightLabel, 90, 765, 1320, 240, "E-Mail:"},
-    {IDC_INFO_LBLLANGMAIL, Parent::Panel, L"STATIC", kLink, 1485, 765, 45, 240, ""},
-    {IDC_INFO_CMDOK, Parent::Dialog, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 4725, 3510, 1365,
-     375, "Ok"},
+constexpr ControlRow kControls[] = {
+    {IDC_INFO_IMGICON, kWindowItself, L"STATIC", SS_ICON, 0, {225, 225, 480, 480},
+     DesignFont::None, nullptr, ""},
+    {IDC_INFO_LBLTITLE, kWindowItself, L"STATIC", kLabel, 0, {945, 135, 5145, 240},
+     DesignFont::Bold, nullptr, "#"},
+    {IDC_INFO_LBLDESCR, kWindowItself, L"STATIC", kLabel, 0, {945, 360, 5145, 240}, kText,
+     nullptr, "#"},
+    {IDC_INFO_LBLVERSION, kWindowItself, L"STATIC", kLabel, 0, {945, 585, 5145, 240}, kText,
+     nullptr, "#"},
+    {IDC_INFO_LBLCOPYRIGHT, kWindowItself, L"STATIC", kLabel, 0, {90, 900, 6000, 240}, kText,
+     nullptr, ""},
+    {IDC_INFO_LBLRIGHTS, kWindowItself, L"STATIC", kLabel, 0, {90, 1125, 6000, 240}, kText,
+     "Info|lblRights", "Alle Rechte vorbehalten."},
+    {IDC_INFO_LBLWWW, kWindowItself, L"STATIC", kRightLabel, 0, {90, 1440, 1320, 240}, kText,
+     "Public|lblWebsite", "Webseite:"},
+    {IDC_INFO_LBLWEBSITE, kWindowItself, L"STATIC", kLink, 0, {1485, 1440, 1545, 240},
+     kLinkFont, nullptr, FOTOSKOP_MAKER_WEB},
+    {IDC_INFO_LBLEMAIL, kWindowItself, L"STATIC", kRightLabel, 0, {90, 1665, 1320, 240}, kText,
+     "Public|lblEMail", "E-Mail:"},
+    {IDC_INFO_LBLMAIL, kWindowItself, L"STATIC", kLink, 0, {1485, 1665, 1005, 240}, kLinkFont,
+     nullptr, FOTOSKOP_MAKER_EMAIL},
+    {IDC_INFO_FRALANGUAGE, kWindowItself, L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT,
+     {90, 2070, 6000, 1320}, kText, "Info|fraLanguage", "Sprache"},
+    {IDC_INFO_PICPROGSET, kFrame, kPanelClassName, 0, WS_EX_CONTROLPARENT, {45, 225, 5910, 1050},
+     kText, nullptr, ""},
+    {IDC_INFO_PICFLAG, kPanel, L"STATIC", SS_OWNERDRAW, 0, {585, 60, 825, 165},
+     DesignFont::None, nullptr, ""},
+    {IDC_INFO_LBLLANGUAGE, kPanel, L"STATIC", kLabel, 0, {1485, 45, 4335, 240}, kText,
+     "Language|Language", "Deutsch (intern)"},
+    {IDC_INFO_LBLLANGAUTHOR, kPanel, L"STATIC", kRightLabel, 0, {90, 315, 1320, 240}, kText,
+     "Info|lblAuthor", "Autor:"},
+    {IDC_INFO_LBLLANGAUTHORNAME, kPanel, L"STATIC", kLabel, 0, {1485, 315, 4335, 240}, kText,
+     "Language|Author", "Kranich"},
+    {IDC_INFO_LBLLANGWWW, kPanel, L"STATIC", kRightLabel, 0, {90, 540, 1320, 240}, kText,
+     "Public|lblWebsite", "Webseite:"},
+    {IDC_INFO_LBLLANGWEBSITE, kPanel, L"STATIC", kLink, 0, {1485, 540, 45, 240}, kLinkFont,
+     nullptr, ""},
+    {IDC_INFO_LBLLANGEMAIL, kPanel, L"STATIC", kRightLabel, 0, {90, 765, 1320, 240}, kText,
+     "Public|lblEMail", "E-Mail:"},
+    {IDC_INFO_LBLLANGMAIL, kPanel, L"STATIC", kLink, 0, {1485, 765, 45, 240}, kLinkFont, nullptr,
+     ""},
+    {IDC_INFO_CMDOK, kWindowItself, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0,
+     {4725, 3510, 1365, 375}, kText, "Public|cmdOk", "Ok"},
 };
 
-// Texts that are a plain lookup, in the order they are set.
+// Texts looked up for a control, in the order they are set.
 struct LookedUpText {
     int id;
     const char* key;
     const char* defaultText;
-};
-
-constexpr LookedUpText kPlainTexts[] = {
-    {IDC_INFO_LBLRIGHTS, "Info|lblRights", "Alle Rechte vorbehalten."},
-    {IDC_INFO_LBLWWW, "Public|lblWebsite", "Webseite:"},
-    {IDC_INFO_LBLEMAIL, "Public|lblEMail", "E-Mail:"},
-    {IDC_INFO_FRALANGUAGE, "Info|fraLanguage", "Sprache"},
-    {IDC_INFO_LBLLANGUAGE, "Language|Language", "Deutsch (intern)"},
-    {IDC_INFO_LBLLANGAUTHOR, "Info|lblAuthor", "Autor:"},
-    {IDC_INFO_LBLLANGAUTHORNAME, "Language|Author", "Kranich"},
-    {IDC_INFO_LBLLANGWWW, "Public|lblWebsite", "Webseite:"},
-    {IDC_INFO_LBLLANGEMAIL, "Public|lblEMail", "E-Mail:"},
 };
 
 constexpr LookedUpText kTooltips[] = {
@@ -176,33 +177,16 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcW(panel, message, wParam, lParam);
 }
 
-bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(instance, name, &windowClass)) return true;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = name;
-    return RegisterClassExW(&windowClass) != 0;
-}
-
 }  // namespace
 
 FrmInfo::FrmInfo() : shellOpen(OpenWithShell), errorBox(ShowErrorBox) {}
 
 HWND FrmInfo::Create(HWND owner) {
-    const HINSTANCE instance =
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     if (!RegisterWindowClass(instance, kClassName, WindowThunk<FrmInfo>) ||
         !RegisterWindowClass(instance, kPanelClassName, PanelProc))
         return nullptr;
-    RECT outer{0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&outer, kStyle, FALSE, kExtendedStyle);
-    // Owned and without WS_EX_APPWINDOW: no button in the task bar.
-    CreateWindowExW(kExtendedStyle, kClassName, L"", kStyle, 0, 0, outer.right - outer.left,
-                    outer.bottom - outer.top, owner, nullptr, instance, this);
+    CreateTopWindow(kWindow, instance, owner, nullptr, this);
     return window_;
 }
 
@@ -210,14 +194,16 @@ LRESULT FrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         return OnCreate() ? 0 : -1;
+    case WM_ACTIVATE:
+        OnActivate(wParam);
+        return 0;
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_CTLCOLORSTATIC:
         return OnColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_SETCURSOR:
-        if (OnSetCursor(reinterpret_cast<HWND>(wParam))) return TRUE;
-        break;
+        return OnSetCursor(reinterpret_cast<HWND>(wParam), lParam);
     case WM_DRAWITEM:
         OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
@@ -229,74 +215,61 @@ LRESULT FrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool FrmInfo::OnCreate() {
-    CreateControls();
-    if (Control(IDC_INFO_CMDOK) == nullptr) return false;
-    Load();
-    return true;
-}
-
-void FrmInfo::CreateControls() {
+    scale_ = CurrentScreenScale();
+    CreateControls(window_, kControls, scale_, designFonts_);
+    const HWND ok = GetDlgItem(window_, IDC_INFO_CMDOK);
+    if (ok == nullptr) return false;
+    focus_.Remember(ok);
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-    designFont_ = CreateDesignFont(L"Tahoma", 825);
-    titleFont_ = CreateDesignFont(L"Tahoma", 825, FW_BOLD);
-    linkFont_ = CreateDesignFont(L"Tahoma", 825, FW_NORMAL, true);
-    HWND frame = nullptr;
-    HWND panel = nullptr;
-    for (const InfoControl& c : kControls) {
-        const HWND parent = c.parent == Parent::Dialog  ? window_
-                            : c.parent == Parent::Frame ? frame
-                                                        : panel;
-        if (parent == nullptr) continue;
-        const DWORD extendedStyle =
-            c.parent == Parent::Dialog && c.id != IDC_INFO_FRALANGUAGE ? 0 : WS_EX_CONTROLPARENT;
-        const HWND control = CreateWindowExW(
-            extendedStyle, c.className, platform::Utf8ToWide(c.caption).c_str(),
-            WS_CHILD | WS_VISIBLE | c.style, c.left / kTwipsPerPixel, c.top / kTwipsPerPixel,
-            c.width / kTwipsPerPixel, c.height / kTwipsPerPixel, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance, nullptr);
-        if (c.id == IDC_INFO_FRALANGUAGE) frame = control;
-        if (c.id == IDC_INFO_PICPROGSET) panel = control;
-        HFONT font = designFont_.get();
-        if (c.id == IDC_INFO_LBLTITLE) font = titleFont_.get();
-        if (c.style == kLink) font = linkFont_.get();
-        if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    }
-    if (const auto icon = static_cast<HICON>(
-            LoadImageW(instance, MAKEINTRESOURCEW(IDI_FOTOSKOP), IMAGE_ICON, 32, 32, LR_SHARED)))
+    // The icon at the size of its place, so that a larger screen resolution takes a larger image.
+    if (const auto icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_FOTOSKOP),
+                                                        IMAGE_ICON, scale_.X(kIconTwips),
+                                                        scale_.Y(kIconTwips), LR_SHARED)))
         SendMessageW(Control(IDC_INFO_IMGICON), STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
     tooltips_ =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
+    Load();
+    return true;
 }
 
 void FrmInfo::Load() {
-    version_ = ReadProgramVersion();
-    ApplyLanguageFont(window_, languageFonts_);
+    RunStep([this] { version_ = ReadProgramVersion(); });
+    RunStep([this] { ApplyLanguageFont(window_, languageFonts_); });
     CenterOnScreen(window_);
     SetTexts();
-    AddTooltips();
-    ShowFlag();
-    SetWindowTextUtf8(Control(IDC_INFO_CMDOK), GetLangText("Public|cmdOk", "Ok"));
-    FitLinkWidths();
+    RunStep([this] { AddTooltips(); });
+    RunStep([this] { ShowFlag(); });
+    RunStep([this] { FitLinkWidths(); });
 }
 
 void FrmInfo::SetTexts() {
-    SetWindowTextUtf8(window_, GetLangText("Info|TitleAbout", "Info \u00FCber") + " " + version_.ProductName);
-    SetWindowTextUtf8(Control(IDC_INFO_LBLTITLE), version_.ProductName);
-    SetWindowTextUtf8(Control(IDC_INFO_LBLDESCR), GetLangText("Info|Description", version_.FileDescription));
-    SetWindowTextUtf8(Control(IDC_INFO_LBLVERSION),
-            GetLangTextWith("Info|lblVersion", "Version $s1$", {VersionText(version_)}));
-    SetWindowTextUtf8(Control(IDC_INFO_LBLCOPYRIGHT), version_.LegalCopyright);
-    for (const LookedUpText& text : kPlainTexts)
-        SetWindowTextUtf8(Control(text.id), GetLangText(text.key, text.defaultText));
+    const auto set = [this](int id, const auto& text) {
+        RunStep([&] { SetWindowTextUtf8(Control(id), text()); });
+    };
+    RunStep([this] {
+        SetWindowTextUtf8(window_, GetLangText("Info|TitleAbout", "Info \u00FCber") + " " +
+                                       version_.ProductName);
+    });
+    set(IDC_INFO_LBLTITLE, [this] { return version_.ProductName; });
+    set(IDC_INFO_LBLDESCR,
+        [this] { return GetLangText("Info|Description", version_.FileDescription); });
+    set(IDC_INFO_LBLVERSION, [this] {
+        return GetLangTextWith("Info|lblVersion", "Version $s1$", {VersionText(version_)});
+    });
+    set(IDC_INFO_LBLCOPYRIGHT, [this] { return version_.LegalCopyright; });
+    // The plain lookups, the button's caption among them.
+    ApplyCaptions(window_, kControls);
     // Without addresses of its own, the language box shows and opens the maker's.
-    SetWindowTextUtf8(Control(IDC_INFO_LBLLANGWEBSITE),
-            GetLangText("Language|AuthorWWW",
-                        platform::WideToUtf8(WindowText(Control(IDC_INFO_LBLWEBSITE)))));
-    SetWindowTextUtf8(Control(IDC_INFO_LBLLANGMAIL),
-            GetLangText("Language|AuthorEMail",
-                        platform::WideToUtf8(WindowText(Control(IDC_INFO_LBLMAIL)))));
+    set(IDC_INFO_LBLLANGWEBSITE, [this] {
+        return GetLangText("Language|AuthorWWW",
+                           platform::WideToUtf8(WindowText(Control(IDC_INFO_LBLWEBSITE))));
+    });
+    set(IDC_INFO_LBLLANGMAIL, [this] {
+        return GetLangText("Language|AuthorEMail",
+                           platform::WideToUtf8(WindowText(Control(IDC_INFO_LBLMAIL))));
+    });
 }
 
 void FrmInfo::AddTooltips() {
@@ -326,8 +299,8 @@ void FrmInfo::ShowFlag() {
     if (flag_) size = PictureSize(*flag_);
     // The flag's right edge sits a few pixels before the language name, whatever its width.
     const RECT language = ChildRect(Control(IDC_INFO_LBLLANGUAGE));
-    SetWindowPos(picture, nullptr, language.left - kFlagGap - size.cx, laidOut.top, size.cx,
-                 size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(picture, nullptr, language.left - scale_.X(kFlagGapTwips) - size.cx,
+                 laidOut.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(picture, nullptr, TRUE);
 }
 
@@ -352,12 +325,7 @@ void FrmInfo::FitLinkWidths() {
     }
 }
 
-HWND FrmInfo::Control(int id) const {
-    if (const HWND control = GetDlgItem(window_, id)) return control;
-    const HWND frame = GetDlgItem(window_, IDC_INFO_FRALANGUAGE);
-    const HWND panel = GetDlgItem(frame, IDC_INFO_PICPROGSET);
-    return id == IDC_INFO_PICPROGSET ? panel : GetDlgItem(panel, id);
-}
+HWND FrmInfo::Control(int id) const { return FindControl(window_, id); }
 
 bool FrmInfo::IsLink(HWND control) const {
     return control != nullptr &&
@@ -383,11 +351,14 @@ LRESULT FrmInfo::OnColorStatic(HDC dc, HWND control) {
     return brush;
 }
 
-bool FrmInfo::OnSetCursor(HWND control) {
-    if (!IsLink(control)) return false;
+LRESULT FrmInfo::OnSetCursor(HWND control, LPARAM lParam) {
+    if (!IsLink(control))
+        return DefWindowProcW(window_, WM_SETCURSOR, reinterpret_cast<WPARAM>(control), lParam);
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
-    return true;
+    return TRUE;
 }
+
+void FrmInfo::OnActivate(WPARAM wParam) { focus_.OnActivate(window_, wParam); }
 
 void FrmInfo::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (item.CtlID != IDC_INFO_PICFLAG) return;

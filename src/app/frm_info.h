@@ -7,9 +7,10 @@
 #include <string>
 
 #include "app/flag_picture.h"
-#include "app/language_font.h"
+#include "app/font_set.h"
+#include "app/screen_scale.h"
 #include "app/version_resource.h"
-#include "styles/win_handles.h"
+#include "app/window_focus.h"
 
 class FrmInfo {
 public:
@@ -36,12 +37,12 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     bool OnCreate();
+    void OnActivate(WPARAM wParam);
     void OnCommand(WORD id, WORD code);
     LRESULT OnColorStatic(HDC dc, HWND control);
-    bool OnSetCursor(HWND control);
+    LRESULT OnSetCursor(HWND control, LPARAM lParam);
     void OnDrawItem(const DRAWITEMSTRUCT& item);
 
-    void CreateControls();
     void Load();
     void SetTexts();
     void AddTooltips();
@@ -54,10 +55,10 @@ private:
 
     HWND window_ = nullptr;
     HWND tooltips_ = nullptr;
+    ScreenScale scale_{};
+    FocusMemory focus_;
     ProgramVersion version_;
-    FontHandle designFont_;
-    FontHandle titleFont_;
-    FontHandle linkFont_;
+    FontSet designFonts_;
     FontSet languageFonts_;
     Picture flag_;
     bool builtInFlag_ = true;

@@ -7,8 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "app/language_font.h"
-#include "styles/win_handles.h"
+#include "app/font_set.h"
+#include "app/screen_scale.h"
+#include "app/window_focus.h"
+#include "platform/win32/win_handles.h"
 
 class FrmMain {
 public:
@@ -30,7 +32,7 @@ public:
     // Shortcuts and dialog keys of the window; true when `message` was handled.
     bool PreTranslate(MSG& message);
 
-    // The report of the file at `path` into the report box.
+    // The report of the file at `path` into the report box, which then has the focus.
     void ShowPictureInfo(const std::string& path);
 
 private:
@@ -38,34 +40,38 @@ private:
     friend LRESULT CALLBACK WindowThunk(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK ReportBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleReportBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
 
     bool OnCreate();
+    void OnActivate(WPARAM wParam);
     void OnSize(int width, int height);
     void OnCommand(WORD id);
     void OnDropFiles(HDROP drop);
     LRESULT OnColorStatic(HWND control);
     void OnDestroy();
 
-    void CreateControls();
     void Load();
     void FillLanguageMenu();
     void ChooseLanguage(std::size_t index);
     void ApplyLanguage();
+    void FocusReportBox();
 
     void Open();
     void CopySelection();
     void CopyAll();
     void SelectAll();
+    void ShowSettings();
+    void ShowInfo();
 
     HWND window_ = nullptr;
-    HINSTANCE instance_ = nullptr;
     HWND txtOut_ = nullptr;
     HWND cmdExit_ = nullptr;
     HWND lineMenu_ = nullptr;
     WNDPROC reportBoxDefault_ = nullptr;
     HACCEL accelerators_ = nullptr;
+    ScreenScale scale_{};
+    FocusMemory focus_;
     ModuleHandle shell32Handle_;
-    FontHandle designFont_;
-    FontHandle reportFont_;
+    FontSet designFonts_;
     FontSet languageFonts_;
 };

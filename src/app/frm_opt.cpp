@@ -1,10 +1,13 @@
 #include "app/frm_opt.h"
 
 #include "app/app_ids.h"
-#include "app/design_font.h"
+#include "app/control_table.h"
+#include "app/language_font.h"
 #include "app/modal_loop.h"
 #include "app/settings_file.h"
+#include "app/window_class.h"
 #include "app/window_placement.h"
+#include "app/window_step.h"
 #include "app/window_text.h"
 #include "app/window_thunk.h"
 #include "language/lang_table.h"
@@ -14,59 +17,38 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"FotoskopSettings";
-// The inside of the dialog: the buttons 6 pixels above its lower edge only fit when this size
-// is the client area, not the outer size.
-constexpr int kClientWidth = 400;
-constexpr int kClientHeight = 85;
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
-struct ControlPlace {
-    int left;
-    int top;
-    int width;
-    int height;
+// Owned and without WS_EX_APPWINDOW: no button in the task bar. The buttons 6 pixels above the
+// lower edge only fit when the layout's size is the inside, not the outer size.
+constexpr TopWindowLayout kWindow{kClassName,
+                                  L"Einstellungen",
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                                  WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
+                                  6000,
+                                  1275,
+                                  true};
+
+constexpr ControlRow kControls[] = {
+    {IDC_OPT_FRAPROGSET, kWindowItself, L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT,
+     {90, 90, 5820, 600}, DesignFont::Normal, "Settings|fraProgSet", "Programmeinstellungen"},
+    {IDC_OPT_PICPROGSET, IDC_OPT_FRAPROGSET, L"STATIC", 0, WS_EX_CONTROLPARENT,
+     {45, 225, 5730, 330}, DesignFont::Container, nullptr, ""},
+    {IDC_OPT_CHKSTYLEXP, IDC_OPT_PICPROGSET, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0,
+     {90, 45, 5550, 240}, DesignFont::Normal, "Settings|chkStyleXP",
+     "XP-Styles aktivieren (erfordert einen Neustart des Programms)"},
+    // Neither button is the default or the cancel button.
+    {IDC_OPT_CMDOK, kWindowItself, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0,
+     {3060, 810, 1365, 375}, DesignFont::Normal, "Public|cmdOk", "Ok"},
+    {IDC_OPT_CMDCANCEL, kWindowItself, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0,
+     {4545, 810, 1365, 375}, DesignFont::Normal, "Public|cmdCancel", "Abbrechen"},
 };
-
-// Places inside the frame and the container count from their own top left corner.
-constexpr ControlPlace kFraProgSet{6, 6, 388, 40};
-constexpr ControlPlace kPicProgSet{3, 15, 382, 22};
-constexpr ControlPlace kChkStyleXP{6, 3, 370, 16};
-constexpr ControlPlace kCmdOk{204, 54, 91, 25};
-constexpr ControlPlace kCmdCancel{303, 54, 91, 25};
-
-HWND CreateControl(HWND parent, const wchar_t* className, DWORD style, DWORD extendedStyle, int id,
-                   const ControlPlace& place, const wchar_t* text) {
-    return CreateWindowExW(extendedStyle, className, text, WS_CHILD | WS_VISIBLE | style,
-                           place.left, place.top, place.width, place.height, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
-                           nullptr);
-}
-
-void SetCaption(HWND control, const char* key, const char* defaultText) {
-    SetWindowTextUtf8(control, GetLangText(key, defaultText));
-}
 
 }  // namespace
 
 HWND FrmOpt::Create(HWND owner) {
-    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowThunk<FrmOpt>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
-    if (!GetClassInfoExW(instance, kClassName, &windowClass) && !RegisterClassExW(&windowClass))
-        return nullptr;
-    // Owned and without WS_EX_APPWINDOW: no button in the task bar.
-    RECT outer{0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&outer, kStyle, FALSE, kExtendedStyle);
-    CreateWindowExW(kExtendedStyle, kClassName, L"Einstellungen", kStyle, 0, 0,
-                    outer.right - outer.left, outer.bottom - outer.top, owner, nullptr, instance,
-                    this);
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
+    if (!RegisterWindowClass(instance, kClassName, WindowThunk<FrmOpt>)) return nullptr;
+    CreateTopWindow(kWindow, instance, owner, nullptr, this);
     return window_;
 }
 
@@ -74,11 +56,14 @@ LRESULT FrmOpt::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         return OnCreate() ? 0 : -1;
+    case WM_ACTIVATE:
+        OnActivate(wParam);
+        return 0;
     case WM_COMMAND:
         OnCommand(LOWORD(wParam));
         return 0;
     case WM_CLOSE:
-        CloseModal(window_);
+        OnCancel();
         return 0;
     case WM_NCDESTROY:
         closed_ = true;
@@ -88,46 +73,29 @@ LRESULT FrmOpt::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool FrmOpt::OnCreate() {
-    CreateControls();
-    if (chkStyleXP_ == nullptr || cmdOk_ == nullptr || cmdCancel_ == nullptr) return false;
+    CreateControls(window_, kControls, CurrentScreenScale(), designFonts_);
+    chkStyleXP_ = FindControl(window_, IDC_OPT_CHKSTYLEXP);
+    if (chkStyleXP_ == nullptr || GetDlgItem(window_, IDC_OPT_CMDOK) == nullptr ||
+        GetDlgItem(window_, IDC_OPT_CMDCANCEL) == nullptr)
+        return false;
+    focus_.Remember(chkStyleXP_);
     Load();
     return true;
 }
 
-void FrmOpt::CreateControls() {
-    fraProgSet_ = CreateControl(window_, L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT,
-                                IDC_OPT_FRAPROGSET, kFraProgSet, L"Programmeinstellungen");
-    picProgSet_ = CreateControl(fraProgSet_, L"STATIC", 0, WS_EX_CONTROLPARENT, IDC_OPT_PICPROGSET,
-                                kPicProgSet, L"");
-    chkStyleXP_ = CreateControl(picProgSet_, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0,
-                                IDC_OPT_CHKSTYLEXP, kChkStyleXP,
-                                L"XP-Styles aktivieren (erfordert einen Neustart des Programms)");
-    // Neither button is the default or the cancel button.
-    cmdOk_ = CreateControl(window_, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, IDC_OPT_CMDOK, kCmdOk,
-                           L"Ok");
-    cmdCancel_ = CreateControl(window_, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0,
-                               IDC_OPT_CMDCANCEL, kCmdCancel, L"Abbrechen");
-    designFont_ = CreateDesignFont(L"Tahoma", 825);
-    containerFont_ = CreateDesignFont(L"MS Sans Serif", 825);
-    SetFontOfChildren(window_, designFont_.get());
-    if (picProgSet_) SendMessageW(picProgSet_, WM_SETFONT, reinterpret_cast<WPARAM>(containerFont_.get()), FALSE);
-}
-
 void FrmOpt::Load() {
     CenterOnScreen(window_);
-    ApplyLanguage();
+    RunStep([this] { ApplyLanguage(); });
     SendMessageW(chkStyleXP_, BM_SETCHECK, AppSettings.UseStyleXP ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void FrmOpt::ApplyLanguage() {
-    ApplyLanguageFont(window_, languageFonts_);
-    SetCaption(window_, "Settings|Title", "Einstellungen");
-    SetCaption(fraProgSet_, "Settings|fraProgSet", "Programmeinstellungen");
-    SetCaption(chkStyleXP_, "Settings|chkStyleXP",
-               "XP-Styles aktivieren (erfordert einen Neustart des Programms)");
-    SetCaption(cmdOk_, "Public|cmdOk", "Ok");
-    SetCaption(cmdCancel_, "Public|cmdCancel", "Abbrechen");
+    RunStep([this] { ApplyLanguageFont(window_, languageFonts_); });
+    RunStep([this] { SetWindowTextUtf8(window_, GetLangText("Settings|Title", "Einstellungen")); });
+    ApplyCaptions(window_, kControls);
 }
+
+void FrmOpt::OnActivate(WPARAM wParam) { focus_.OnActivate(window_, wParam); }
 
 void FrmOpt::OnCommand(WORD id) {
     switch (id) {
@@ -135,21 +103,26 @@ void FrmOpt::OnCommand(WORD id) {
         OnOk();
         break;
     case IDC_OPT_CMDCANCEL:
-        CloseModal(window_);
+    case IDCANCEL:  // Esc
+        OnCancel();
         break;
     }
 }
 
 void FrmOpt::OnOk() {
     AppSettings.UseStyleXP = SendMessageW(chkStyleXP_, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    WriteIni(IniPath, "Settings", "UseStyleXP", AppSettings.UseStyleXP ? "1" : "0");
+    RunStep([] { WriteIni(IniPath, "Settings", "UseStyleXP", AppSettings.UseStyleXP ? "1" : "0"); });
     if (!AppSettings.UseStyleXP) {
-        // Normal attributes first, so that a read-only manifest goes as well.
-        const std::wstring manifest = platform::Utf8ToWide(StyleManifestPath());
-        SetFileAttributesW(manifest.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(manifest.c_str());
+        RunStep([] {
+            // Normal attributes first, so that a read-only manifest goes as well.
+            const std::wstring manifest = platform::Utf8ToWide(StyleManifestPath());
+            SetFileAttributesW(manifest.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(manifest.c_str());
+        });
     }
     CloseModal(window_);
 }
+
+void FrmOpt::OnCancel() { CloseModal(window_); }
 
 void ShowSettingsDialog(HWND owner) { ShowModal<FrmOpt>(owner); }

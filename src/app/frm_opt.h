@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "app/language_font.h"
-#include "styles/win_handles.h"
+#include "app/font_set.h"
+#include "app/window_focus.h"
 
 class FrmOpt {
 public:
@@ -24,22 +24,19 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     bool OnCreate();
+    void OnActivate(WPARAM wParam);
     void OnCommand(WORD id);
     void OnOk();
+    void OnCancel();
 
-    void CreateControls();
     void Load();
     void ApplyLanguage();
 
     HWND window_ = nullptr;
-    HWND fraProgSet_ = nullptr;
-    HWND picProgSet_ = nullptr;
     HWND chkStyleXP_ = nullptr;
-    HWND cmdOk_ = nullptr;
-    HWND cmdCancel_ = nullptr;
     bool closed_ = false;
-    FontHandle designFont_;
-    FontHandle containerFont_;
+    FocusMemory focus_;
+    FontSet designFonts_;
     FontSet languageFonts_;
 };
 

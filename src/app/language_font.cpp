@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/design_font.h"
+#include "app/window_step.h"
 #include "common/text_helpers.h"
 #include "language/lang_table.h"
 #include "language/language_charset.h"
@@ -24,16 +25,6 @@ LanguageFont ActiveLanguageFont() {
     return {platform::Utf8ToWide(GetLangText("FontName", "Tahoma")),
             LeadingNumber(size.substr(0, kSizeCharacters)),
             CharsetNumber(GetLangText("Charset", "0"))};
-}
-
-bool SameFont(const LOGFONTW& a, const LOGFONTW& b) {
-    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
-           a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight &&
-           a.lfItalic == b.lfItalic && a.lfUnderline == b.lfUnderline &&
-           a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
-           a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision &&
-           a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily &&
-           lstrcmpiW(a.lfFaceName, b.lfFaceName) == 0;
 }
 
 bool CurrentFont(HWND control, LOGFONTW& font) {
@@ -77,21 +68,11 @@ BOOL CALLBACK ApplyToControl(HWND control, LPARAM data) {
     SetFace(font, pass.language->face);
     SetSize(font, pass.language->points);
     SetCharset(font, pass.language->charset);
-    SetFont(control, font, *pass.fonts);
+    RunStep([&] { SetFont(control, font, *pass.fonts); });
     return TRUE;
 }
 
 }  // namespace
-
-HFONT FontSet::Get(const LOGFONTW& font) {
-    for (const Entry& entry : entries_) {
-        if (SameFont(entry.font, font)) return entry.handle.get();
-    }
-    FontHandle handle(CreateFontIndirectW(&font));
-    if (!handle) return nullptr;
-    entries_.push_back({font, std::move(handle)});
-    return entries_.back().handle.get();
-}
 
 void ApplyLanguageFont(HWND window, FontSet& fonts) {
     const LanguageFont language = ActiveLanguageFont();

@@ -1,7 +1,10 @@
 #include "app/start_up.h"
 
 #include "app/frm_main.h"
+#include "app/ole_session.h"
+#include "app/screen_scale.h"
 #include "app/settings_file.h"
+#include "app/window_step.h"
 #include "common/app_paths.h"
 #include "language/lang_table.h"
 #include "styles/control_library.h"
@@ -23,12 +26,16 @@ int RunMessageLoop(FrmMain& window) {
 }  // namespace
 
 int Main(HINSTANCE instance) {
+    const OleSession ole;
+    DeclareDpiAware();
     RegisterControlLibrary("comctl32.ocx", true);
     AppDir = ExecutableDir();
     IniPath = AppDir + ExecutableBaseName() + ".ini";
-    AppSettings.UseStyleXP = ReadIni(IniPath, "Settings", "UseStyleXP", "1") != "0";
-    if (AppSettings.UseStyleXP) WriteStyleManifest();
-    AppSettings.Language = ReadIni(IniPath, "Settings", "Language", "");
+    RunStep([] {
+        AppSettings.UseStyleXP = ReadIni(IniPath, "Settings", "UseStyleXP", "1") != "0";
+    });
+    if (AppSettings.UseStyleXP) RunStep(WriteStyleManifest);
+    RunStep([] { AppSettings.Language = ReadIni(IniPath, "Settings", "Language", ""); });
     LoadLanguageFile(AppSettings.Language);
 
     FrmMain window;

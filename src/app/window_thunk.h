@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <exception>
+
 template <typename Window>
 LRESULT CALLBACK WindowThunk(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -15,7 +17,14 @@ LRESULT CALLBACK WindowThunk(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    const LRESULT result = self->HandleMessage(message, wParam, lParam);
+    LRESULT result = 0;
+    // No exception can pass through the system's code between here and the message loop: a
+    // message whose handling failed gets the default handling, and the program goes on.
+    try {
+        result = self->HandleMessage(message, wParam, lParam);
+    } catch (const std::exception&) {
+        result = DefWindowProcW(window, message, wParam, lParam);
+    }
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->window_ = nullptr;

@@ -1,5 +1,7 @@
 #include "language/lang_table.h"
 
+#include <new>
+
 #include "common/file_helpers.h"
 #include "common/text_helpers.h"
 #include "language/language_file.h"
@@ -10,11 +12,16 @@ std::int32_t LoadLanguageFile(const std::string& name) {
     const std::string path = FileExists(name) ? name : LanguageFolder() + name;
     LangTable.clear();
     if (!FileExists(path)) return 0;
-    for (const std::string& line : ReadLanguageFile(path).lines) {
-        if (const auto entry = ParseLanguageLine(line)) {
+    try {
+        ReadLanguageEntries(path, [](const LanguageFileEntry& entry) {
             // try_emplace leaves a key already present alone: the first line wins.
-            LangTable.try_emplace(LowerCase(TrimSpaces(entry->key)), entry->value);
-        }
+            LangTable.try_emplace(LowerCase(TrimSpaces(entry.key)), entry.value);
+            return true;
+        });
+    } catch (const std::bad_alloc&) {
+        // A file whose entries do not fit in memory gives the built-in texts, and the memory
+        // back for the rest of the program.
+        std::unordered_map<std::string, std::string>().swap(LangTable);
     }
     return static_cast<std::int32_t>(LangTable.size());
 }

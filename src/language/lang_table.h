@@ -14,6 +14,7 @@ extern std::unordered_map<std::string, std::string> LangTable;
 
 // Empties the table and fills it from a language file; the number of entries afterwards.
 // A name that is no existing file is looked for in the Language folder beside the program.
+// Entries too many for the memory leave the table empty.
 std::int32_t LoadLanguageFile(const std::string& name);
 
 // The text for `key`, or `defaultText` when the table has no non-empty value for it; "$$"

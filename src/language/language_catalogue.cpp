@@ -1,11 +1,14 @@
 #include "language/language_catalogue.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "common/file_helpers.h"
 #include "common/text_helpers.h"
 #include "language/language_file.h"
 #include "platform/folders.h"
+#include "platform/utf8.h"
 
 std::vector<LanguageEntry> LanguageList;
 
@@ -15,8 +18,8 @@ constexpr std::string_view kCataloguePattern = "*.lng";
 constexpr std::string_view kNameKey = "language|language";
 constexpr std::string_view kUnknownLanguage = "unknown language";
 constexpr std::size_t kEndingLength = 4;  // ".lng"
-
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+// The menu is filled at every start: a name line further into a file is not looked for.
+constexpr std::uint64_t kNameProbeBytes = 64 * 1024;
 
 // The name without its last four characters (not bytes: the name is UTF-8); nothing when it
 // is not longer than that.
@@ -25,7 +28,7 @@ std::string WithoutEnding(const std::string& name) {
     for (std::size_t count = 0; count < kEndingLength; ++count) {
         if (end == 0) return {};
         --end;
-        while (end > 0 && IsUtf8Continuation(name[end])) --end;
+        while (end > 0 && platform::IsUtf8Continuation(name[end])) --end;
     }
     return name.substr(0, end);
 }
@@ -53,15 +56,20 @@ void FillLanguageList() {
 
 std::string GetLanguageName(const std::string& path) {
     const std::string filePath = FileExists(path) ? path : LanguageFolder() + path;
-    const LanguageFileLines read = ReadLanguageFile(filePath);
-    for (const std::string& line : read.lines) {
-        const auto entry = ParseLanguageLine(line);
-        // Unlike the text table, the probe does not trim the key.
-        if (entry && LowerCase(entry->key) == kNameKey) return std::string(entry->value);
-    }
-    if (!read.complete) return {};
-    const std::string name = WithoutEnding(FileNameOf(filePath));
-    return name.empty() ? std::string(kUnknownLanguage) : name;
+    std::optional<std::string> name;
+    const LanguageFileEnd end = ReadLanguageEntries(
+        filePath,
+        [&name](const LanguageFileEntry& entry) {
+            // Unlike the text table, the probe does not trim the key.
+            if (LowerCase(entry.key) != kNameKey) return true;
+            name = std::string(entry.value);
+            return false;
+        },
+        kNameProbeBytes);
+    if (name) return *name;
+    if (end == LanguageFileEnd::Failed) return {};
+    const std::string fileName = WithoutEnding(FileNameOf(filePath));
+    return fileName.empty() ? std::string(kUnknownLanguage) : fileName;
 }
 
 std::vector<bool> CheckedLanguageItems(const std::vector<LanguageEntry>& list,

@@ -22,9 +22,9 @@ std::vector<std::string> LanguageCatalogue(const std::string& folder);
 void FillLanguageList();
 
 // The display name of a language file: the value of its first "Language|Language" line (key
-// not trimmed, letter case ignored), else its file name without the last four characters,
-// else "unknown language"; empty when the file cannot be read to its end. A path that is no
-// existing file is taken as a name in the language folder.
+// not trimmed, letter case ignored) within the file's first 64 KiB, else its file name without
+// the last four characters, else "unknown language"; empty when the file cannot be read that
+// far. A path that is no existing file is taken as a name in the language folder.
 std::string GetLanguageName(const std::string& path);
 
 // Which items of the language menu carry a check mark once the menu is filled, one flag per

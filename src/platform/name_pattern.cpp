@@ -1,12 +1,12 @@
 #include "platform/folders.h"
 
+#include "platform/utf8.h"
+
 namespace platform {
 
 namespace {
 
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
-
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The length of the UTF-8 character at the start of `text`, so that "?" takes one character.
 std::size_t FirstCharLength(std::string_view text) {

@@ -4,7 +4,7 @@
 
 #include "common/text_helpers.h"
 #include "platform/win32/wide_text.h"
-#include "styles/win_handles.h"
+#include "platform/win32/win_handles.h"
 
 namespace {
 constexpr unsigned long kRegistrationWaitMs = 10000;

@@ -5,24 +5,55 @@
 #include "common/app_paths.h"
 #include "common/file_helpers.h"
 #include "common/version.h"
-#include "platform/platform.h"
+#include "platform/utf8.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win_handles.h"
 #include "styles/restart.h"
-#include "styles/win_handles.h"
+
+namespace {
+
+bool IsAssemblyNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '.' || c == '-' || c == '_';
+}
+
+bool WriteWhole(const std::wstring& path, const std::string& bytes) {
+    const HANDLE created = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created == INVALID_HANDLE_VALUE) return false;
+    const KernelHandle file(created);
+    DWORD written = 0;
+    return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                     nullptr) &&
+           written == bytes.size() && FlushFileBuffers(file.get());
+}
+
+}  // namespace
 
 std::string StyleManifestPath() {
     return AppDir + ExecutableBaseName() + ".exe.manifest";
 }
 
-std::string StyleManifestText(const std::string& baseName) {
+std::string AssemblyName(std::string_view baseName) {
+    std::string name;
+    for (const char c : baseName) {
+        if (IsAssemblyNameCharacter(c))
+            name += c;
+        else if (!platform::IsUtf8Continuation(c))
+            name += '_';
+    }
+    return name;
+}
+
+std::string StyleManifestText(std::string_view baseName) {
     const std::string version = std::to_string(FOTOSKOP_VERSION_MAJOR) + "." +
                                 std::to_string(FOTOSKOP_VERSION_MINOR) + ".0." +
                                 std::to_string(FOTOSKOP_VERSION_REVISION);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
            "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">"
            "<assemblyIdentity processorArchitecture=\"x86\" version=\"" +
-           version + "\" type=\"win32\" name=\"" + baseName + "\"/><description>" +
-           FOTOSKOP_PRODUCT_NAME +
+           version + "\" type=\"win32\" name=\"" + AssemblyName(baseName) +
+           "\"/><description>" FOTOSKOP_PRODUCT_NAME
            "</description><dependency><dependentAssembly><assemblyIdentity type=\"win32\" "
            "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\" "
            "publicKeyToken=\"6595b64144ccf1df\" language=\"*\" processorArchitecture=\"x86\"/>"
@@ -31,27 +62,29 @@ std::string StyleManifestText(const std::string& baseName) {
 
 bool WriteManifestIfMissing(const std::string& path, const std::string& text) {
     if (FileExists(path)) return false;
+    // A cut manifest would keep the program from starting at all: the system reads only the
+    // whole file under the manifest's name.
     const std::wstring widePath = platform::Utf8ToWide(path);
-    const HANDLE created = CreateFileW(widePath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (created == INVALID_HANDLE_VALUE) return false;
-    const std::string bytes = platform::EncodeCodePage(text) + "\r\n";
-    DWORD written = 0;
-    bool whole = false;
-    {
-        const KernelHandle file(created);
-        whole = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                          nullptr) &&
-                written == bytes.size();
-    }
-    // A cut manifest would keep the program from starting at all.
-    if (!whole) DeleteFileW(widePath.c_str());
-    return whole;
+    const std::wstring temporary =
+        widePath + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+    if (WriteWhole(temporary, text + "\r\n") &&
+        MoveFileExW(temporary.c_str(), widePath.c_str(), MOVEFILE_WRITE_THROUGH))
+        return true;
+    DeleteFileW(temporary.c_str());
+    return false;
+}
+
+bool RestartWithManifest(const std::string& path, const std::string& text,
+                         const std::function<bool()>& startNewInstance) {
+    if (!WriteManifestIfMissing(path, text)) return false;
+    if (startNewInstance()) return true;
+    // Without the new instance it was written for, things stay as they were before this start.
+    DeleteFileW(platform::Utf8ToWide(path).c_str());
+    return false;
 }
 
 void WriteStyleManifest() {
-    const std::string path = StyleManifestPath();
-    if (!WriteManifestIfMissing(path, StyleManifestText(ExecutableBaseName()))) return;
-    StartNewInstance();
-    ExitProcess(0);
+    if (RestartWithManifest(StyleManifestPath(), StyleManifestText(ExecutableBaseName()),
+                            StartNewInstance))
+        ExitProcess(0);
 }

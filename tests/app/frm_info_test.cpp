@@ -445,3 +445,25 @@ TEST(InfoCommand, ShowsTheDialogModallyInTheActiveLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The icon has an image drawn for each size the system asks for, up to the large icons of
+// current Windows.
+TEST(ProgramIcon, HasImagesOf16To256Pixels) {
+    const HMODULE module = GetModuleHandleW(nullptr);
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDI_FOTOSKOP), RT_GROUP_ICON);
+    ASSERT_NE(found, nullptr);
+    const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+    ASSERT_NE(directory, nullptr);
+    // A group icon: reserved, type and count words, then 14 bytes per image, width first.
+    const int count = directory[4] | directory[5] << 8;
+    std::vector<int> widths;
+    for (int i = 0; i < count; ++i) {
+        const int width = directory[6 + 14 * i];
+        widths.push_back(width == 0 ? 256 : width);
+    }
+    EXPECT_EQ(widths, (std::vector<int>{16, 32, 48, 256}));
+}
+
+}  // namespace

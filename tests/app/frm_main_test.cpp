@@ -243,6 +243,45 @@ TEST_F(MainWindow, ShortcutWorksWhileTheReportBoxHasTheFocus) {
     EXPECT_EQ(apptest::ClipboardText(), Report());
 }
 
+// The dark pixels of a control as the window shows it.
+int InkOf(HWND window, HWND control) {
+    const RECT rect = ChildRect(window, control);
+    const HDC dc = GetDC(window);
+    int dark = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            if (GetRValue(GetPixel(dc, x, y)) < 100) ++dark;
+        }
+    }
+    ReleaseDC(window, dc);
+    return dark;
+}
+
+void RunWaitingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// When the window grows, the exit button moves into the part just uncovered, which the window
+// must not paint over.
+TEST_F(MainWindow, ExitButtonIsWholeAfterTheWindowGrows) {
+    ShowWindow(window, SW_SHOWNORMAL);
+    RunWaitingMessages();
+    const int ink = InkOf(window, cmdExit);
+    ASSERT_GT(ink, 0);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    for (int step = 1; step <= 5; ++step) {
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 30 * step,
+                     outer.bottom - outer.top + 20 * step, SWP_NOMOVE | SWP_NOZORDER);
+        RunWaitingMessages();
+    }
+    EXPECT_EQ(InkOf(window, cmdExit), ink);
+}
+
 TEST(MainWindowClosing, EveryWayOfClosingEndsTheProgram) {
     const struct {
         const char* name;

@@ -111,8 +111,11 @@ TEST_F(LanguageWindows, FontsOfEveryWindowFollowTheLanguage) {
         const HWND mainWindow = fresh.Create(GetModuleHandleW(nullptr));
         ASSERT_NE(mainWindow, nullptr);
         ExpectFont(GetDlgItem(mainWindow, IDC_MAIN_CMDEXIT), c.font);
-        // The report box keeps its own face and size, but takes the language's character set.
+        // The report box keeps its own face and size, but takes the language's character set;
+        // it asks for a fixed pitch, so that its columns line up where that face is missing.
         ExpectFont(GetDlgItem(mainWindow, IDC_MAIN_TXTOUT), {"Courier New", 9, c.font.charset});
+        EXPECT_EQ(apptest::FontOf(GetDlgItem(mainWindow, IDC_MAIN_TXTOUT)).lfPitchAndFamily,
+                  FIXED_PITCH | FF_MODERN);
 
         FrmOpt settings;
         const HWND dialog = settings.Create(mainWindow);

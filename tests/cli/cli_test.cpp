@@ -104,6 +104,7 @@ TEST_F(CliTest, BatchReportsComeInTheOrderGivenWhateverThreadMadeThem) {
 }
 
 TEST_F(CliTest, RelativeFileIsShownWithTheCurrentFolder) {
+    const fixture::CurrentFolder inTestFolder(folder_);
     fixture::WriteFile("relative.txt", "x");
     const CliRun run = RunTool({"relative.txt"});
     const std::string pathLine = run.out.substr(0, run.out.find("\n  Dateiname:"));
@@ -115,6 +116,7 @@ TEST_F(CliTest, RelativeFileIsShownWithTheCurrentFolder) {
     EXPECT_EQ(shown.front(), '/');
 #endif
     EXPECT_NE(run.out.find("  Dateiname:    relative.txt\n"), std::string::npos);
+    EXPECT_NE(shown.find(folder_.substr(folder_.find_last_of("/\\") + 1)), std::string::npos);
 }
 
 TEST_F(CliTest, RecursiveReportsThePhotoFilesBelowEachFolderInByteOrder) {

@@ -86,6 +86,9 @@ TEST_F(LanguageCatalogueTest, DisplayNames) {
         {"empty.lng", "Language|Language=\r\nLanguage|Language=Second\r\n", ""},
         {"first.lng", "Language|Language=First\r\nLanguage|Language=Second\r\n", "First"},
         {"lf.lng", "a=1\nLanguage|Language=Hidden by LF\n", "lf"},
+        {"near.lng", std::string(65000, ';') + "\r\nLanguage|Language=Near\r\n", "Near"},
+        // The probe reads the first 64 KiB only.
+        {"far.lng", std::string(65520, ';') + "\r\nLanguage|Language=Far\r\n", "far"},
         {"\xC3\x9C" "ber.lng", "", "\xC3\x9C" "ber"},       // characters are cut, not bytes
         {"\xC3\xA4" ".lg", "", "unknown language"},         // four characters, five bytes
     };

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,21 @@ private:
         std::string("lang-") + testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
+struct ReadLines {
+    std::vector<std::string> lines;
+    bool failed;
+};
+
+ReadLines LinesOf(const std::string& path,
+                  std::uint64_t limit = std::numeric_limits<std::uint64_t>::max()) {
+    LanguageLineReader reader(path, limit);
+    ReadLines read;
+    std::string line;
+    while (reader.Next(line)) read.lines.push_back(line);
+    read.failed = reader.Failed();
+    return read;
+}
+
 TEST_F(LanguageFileTest, SplitsLinesAtCrLfAndLoneCr) {
     const struct {
         std::string bytes;
@@ -42,16 +60,75 @@ TEST_F(LanguageFileTest, SplitsLinesAtCrLfAndLoneCr) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
-        const LanguageFileLines read = ReadLanguageFile(WriteLanguageFile(c.bytes));
-        EXPECT_TRUE(read.complete);
+        const ReadLines read = LinesOf(WriteLanguageFile(c.bytes));
+        EXPECT_FALSE(read.failed);
         EXPECT_EQ(read.lines, c.lines);
     }
 }
 
-TEST_F(LanguageFileTest, MissingFileIsNotComplete) {
-    const LanguageFileLines read = ReadLanguageFile(WriteLanguageFile("") + ".gone");
-    EXPECT_FALSE(read.complete);
+TEST_F(LanguageFileTest, MissingFileFails) {
+    const ReadLines read = LinesOf(WriteLanguageFile("") + ".gone");
+    EXPECT_TRUE(read.failed);
     EXPECT_TRUE(read.lines.empty());
+}
+
+// The file is read in blocks: line ends that fall on a block boundary, CR LF split by one,
+// and lines longer than the longest kept one, wherever they stand.
+TEST_F(LanguageFileTest, SkipsOverlongLinesAndReadsAcrossBlocks) {
+    const std::string longest(kMaxLanguageLine, 'x');
+    const std::string overlong(kMaxLanguageLine + 1, 'y');
+    const std::string huge(3 * kMaxLanguageLine + 5, 'z');
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"longest kept", longest + "\r\na", {longest, "a"}},
+        {"overlong skipped", "a\r" + overlong + "\r\nb\r\n", {"a", "b"}},
+        {"overlong last line", "a\r\n" + overlong, {"a"}},
+        {"huge line", huge + "\rb" + "\r" + huge, {"b"}},
+        {"CR LF across a block end", std::string(65535, 'c') + "\r\nd", {std::string(65535, 'c'), "d"}},
+        {"CR at a block end", std::string(65535, 'c') + "\rd", {std::string(65535, 'c'), "d"}},
+        {"LF after an overlong line", overlong + "\n\r\ne", {"e"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadLines read = LinesOf(WriteLanguageFile(c.bytes));
+        EXPECT_FALSE(read.failed);
+        EXPECT_EQ(read.lines, c.lines);
+    }
+}
+
+TEST_F(LanguageFileTest, ByteLimitGivesOnlyTheLinesWithinIt) {
+    const std::string path = WriteLanguageFile("one\r\ntwo\r\nthree");
+    const struct {
+        std::uint64_t limit;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, {}},
+        {3, {}},  // the line end is beyond the limit
+        {4, {"one"}},  // the LF of the CR LF is beyond it
+        {8, {"one"}},
+        {9, {"one", "two"}},
+        {14, {"one", "two"}},
+        {15, {"one", "two", "three"}},  // the end of the file, not the limit, ends the last line
+        {1000, {"one", "two", "three"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const ReadLines read = LinesOf(path, c.limit);
+        EXPECT_FALSE(read.failed);
+        EXPECT_EQ(read.lines, c.lines);
+    }
+}
+
+TEST_F(LanguageFileTest, HugeFileWithoutLineEndsLoadsNothing) {
+    // A sparse file: hundreds of megabytes on no disk space, and more than a 32-bit program
+    // could hold twice.
+    const std::string path = WriteLanguageFile("Main|OutFITitle=first\r\n");
+    std::filesystem::resize_file(fixture::FsPath(path), 300u << 20);
+    EXPECT_EQ(LoadLanguageFile(path), 1);
+    EXPECT_EQ(GetLangText("Main|OutFITitle", ""), "first");
 }
 
 TEST_F(LanguageFileTest, KeepsEntriesAndSkipsTheRest) {

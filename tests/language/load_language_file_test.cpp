@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,12 +21,12 @@ protected:
         AppDir = programFolder + platform::kPathSeparator;
         languageFolder_ = AppDir + "Language" + platform::kPathSeparator;
         std::filesystem::create_directory(std::filesystem::path(languageFolder_));
-        currentFolder_ = fixture::TestFolder("lang-current-" + name);
-        std::filesystem::current_path(std::filesystem::path(currentFolder_));
+        inCurrentFolder_ =
+            std::make_unique<fixture::CurrentFolder>(fixture::TestFolder("lang-current-" + name));
     }
 
     void TearDown() override {
-        std::filesystem::current_path(savedCurrent_);
+        inCurrentFolder_.reset();
         AppDir = savedAppDir_;
         LangTable.clear();
     }
@@ -34,9 +35,8 @@ protected:
 
 private:
     std::string savedAppDir_ = AppDir;
-    std::filesystem::path savedCurrent_ = std::filesystem::current_path();
     std::string languageFolder_;
-    std::string currentFolder_;
+    std::unique_ptr<fixture::CurrentFolder> inCurrentFolder_;
 };
 
 TEST_F(LoadLanguageFileTest, NameWithoutFileEmptiesTable) {

@@ -53,7 +53,7 @@ TEST_F(FileAttributesTest, WriteProtectedFileIsReadOnly) {
 
 TEST_F(FileAttributesTest, NameOutsideTheAnsiCodePage) {
     const std::string name = folder_ + kSep + "\u65E5\u672C.jpg";
-    std::ofstream(std::filesystem::path(std::u8string(name.begin(), name.end()))) << "x";
+    std::ofstream(fixture::FsPath(name)) << "x";
     const auto attributes = platform::FileAttributes(name);
     ASSERT_TRUE(attributes);
     EXPECT_EQ(*attributes & platform::kAttributeDirectory, 0u);

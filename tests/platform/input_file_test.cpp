@@ -68,7 +68,7 @@ TEST_F(InputFileTest, OnlyRegularFilesOpen) {
 
 TEST_F(InputFileTest, OpensNameOutsideTheAnsiCodePage) {
     const std::string name = folder_ + kSep + "\u65E5\u672C.jpg";
-    std::ofstream(std::filesystem::path(std::u8string(name.begin(), name.end()))) << kContent;
+    std::ofstream(fixture::FsPath(name)) << kContent;
     platform::InputFile file(name);
     ASSERT_TRUE(file.IsOpen());
     EXPECT_EQ(file.Size(), kContent.size());

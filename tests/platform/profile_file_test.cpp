@@ -1,6 +1,7 @@
 // The settings file behaves the same on POSIX as the Windows profile functions do under Wine.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -113,6 +114,61 @@ TEST(ProfileFile, TextsRoundTripThroughTheCodePage) {
               "Espa\xC3\xB1ol.lng");
     EXPECT_EQ(FileBytes(path), platform::EncodeCodePage("[Settings]\r\nLanguage=Espa\xC3\xB1ol.lng\r\n"));
 }
+
+// A folder named outside the ANSI code page; the file in it stays in that code page.
+TEST(ProfileFile, WorksInAFolderOfAnyName) {
+    const std::string folder = Join(fixture::TestFolder("profile-name"),
+                                    "\xC5\x81\xC3\xB3\x64\xC5\xBA \xCE\xB6 \xE5\x86\x99\xE7\x9C\x9F");
+    std::filesystem::create_directory(fixture::FsPath(folder));
+    const std::string path = Join(folder, "Foto&Co (2).ini");
+    ASSERT_TRUE(platform::WriteProfileValue(path, "Settings", "Language", "English.lng"));
+    EXPECT_EQ(platform::ReadProfileValue(path, "Settings", "Language", "", 100), "English.lng");
+    std::ifstream in(fixture::FsPath(path), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "[Settings]\r\nLanguage=English.lng\r\n");
+}
+
+// The file is written whole under another name and then takes the old one's place: nothing
+// else is left in the folder.
+TEST(ProfileFile, WriteLeavesOnlyTheFile) {
+    const std::string folder = fixture::TestFolder("profile-alone");
+    const std::string path = Join(folder, "alone.ini");
+    for (const char* value : {"1", "0", "1"})
+        ASSERT_TRUE(platform::WriteProfileValue(path, "Settings", "UseStyleXP", value));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(fixture::FsPath(folder)))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"alone.ini"});
+}
+
+#ifndef _WIN32
+// Windows refuses to write a read-only file, and the program's own writer does the same (Wine
+// run by root writes it all the same, so these hold the POSIX side alone).
+TEST(ProfileFile, WriteLeavesAReadOnlyFileAlone) {
+    namespace fs = std::filesystem;
+    const std::string path = Join(fixture::TestFolder("profile-readonly"), "kept.ini");
+    const std::string before = "[Settings]\r\nUseStyleXP=1\r\n";
+    fixture::WriteFile(path, before);
+    fs::permissions(fixture::FsPath(path), fs::perms::owner_read | fs::perms::group_read |
+                                               fs::perms::others_read);
+    EXPECT_FALSE(platform::WriteProfileValue(path, "Settings", "UseStyleXP", "0"));
+    fs::permissions(fixture::FsPath(path), fs::perms::owner_all);
+    EXPECT_EQ(FileBytes(path), before);
+}
+
+// A file that is there but cannot be read is not taken for a missing one and written over.
+TEST(ProfileFile, WriteLeavesAnUnreadableFileAlone) {
+    namespace fs = std::filesystem;
+    const std::string path = Join(fixture::TestFolder("profile-unreadable"), "kept.ini");
+    const std::string before = "[Settings]\r\nLanguage=English.lng\r\n";
+    fixture::WriteFile(path, before);
+    fs::permissions(fixture::FsPath(path), fs::perms::owner_write);
+    EXPECT_FALSE(platform::WriteProfileValue(path, "Settings", "UseStyleXP", "0"));
+    EXPECT_EQ(platform::ReadProfileValue(path, "Settings", "Language", "none", 100), "none");
+    fs::permissions(fixture::FsPath(path), fs::perms::owner_all);
+    EXPECT_EQ(FileBytes(path), before);
+}
+#endif
 
 TEST(ProfileFile, WriteFailsWhereNoFileCanBeMade) {
     const std::string folder = fixture::TestFolder("profile-fail");

@@ -111,6 +111,7 @@ TEST_F(ReportRunTest, PathTextIsShownUnchangedAndAnEmptyFileNameLeavesTheLabelBa
     EXPECT_NE(report.find("  Dateiname:    $s1$.jpg\r\n"), std::string::npos);
 
     // A path without any separator (here relative to the test's folder) has no file name.
+    const fixture::CurrentFolder inTestFolder(folder_);
     fixture::WriteFile("bare-name.jpg", "");
     EXPECT_NE(RunReport("bare-name.jpg").text.find("\r\n  Dateiname:    \r\n"), std::string::npos);
 }

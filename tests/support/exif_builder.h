@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,7 +111,22 @@ std::string SmallJpegPicture();
 
 // A writable folder of its own for one test, made empty.
 std::string TestFolder(const std::string& name);
+// The file-system path of a UTF-8 path, as every path in the program is.
+std::filesystem::path FsPath(const std::string& path);
 // Writes `bytes` to the file at `path`.
 void WriteFile(const std::string& path, const std::string& bytes);
+
+// Makes a folder the current folder while it lives, so that a test of relative names writes
+// nowhere else.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::string& folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::filesystem::path saved_;
+};
 
 }  // namespace fixture

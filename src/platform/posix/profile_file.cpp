@@ -1,7 +1,10 @@
 // The program's own profile file, kept the way the Windows profile functions keep theirs:
 // the file is read and written whole, lines end in CR LF, only the line of the key changes.
-#include <fstream>
-#include <iterator>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <optional>
 #include <vector>
 
@@ -104,10 +107,52 @@ Place FindKey(const std::vector<std::string>& lines, std::string_view section,
     return place;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+enum class FileState { Missing, Read, Unreadable };
+
+// The file's bytes into `bytes`. A file that is there but cannot be read (no read permission
+// for the user, or none for anyone, as the attributes treat write permission) is kept apart
+// from a missing one, so that it is never written over.
+FileState ReadFileBytes(const std::string& path, std::string& bytes, struct stat& status) {
+    bytes.clear();
+    if (stat(path.c_str(), &status) != 0) return errno == ENOENT ? FileState::Missing
+                                                                 : FileState::Unreadable;
+    if (!S_ISREG(status.st_mode) || (status.st_mode & 0444) == 0 || access(path.c_str(), R_OK) != 0)
+        return FileState::Unreadable;
+    return ReadWholeFile(path, bytes) ? FileState::Read : FileState::Unreadable;
+}
+
+bool IsReadOnly(const struct stat& status, const std::string& path) {
+    return (status.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes the file whole or not at all: the bytes go to a new file beside it, which then takes
+// its place. `mode` is the old file's, or nothing for a new file.
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::optional<mode_t> mode) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temporary = path + "." + std::to_string(getpid()) + "-" +
+                                      std::to_string(attempt) + ".tmp";
+        const int descriptor =
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
+        if (descriptor < 0 && errno == EEXIST) continue;
+        if (descriptor < 0) return false;
+        bool whole = (!mode || fchmod(descriptor, *mode) == 0) && WriteAll(descriptor, bytes) &&
+                     fsync(descriptor) == 0;
+        whole = close(descriptor) == 0 && whole;
+        if (whole && rename(temporary.c_str(), path.c_str()) == 0) return true;
+        unlink(temporary.c_str());
+        return false;
+    }
+    return false;
 }
 
 // A value in matching quotes is given without them.
@@ -127,8 +172,11 @@ std::string ReadProfileValue(const std::string& path, std::string_view section,
     const std::string sectionBytes = EncodeCodePage(Trim(section));
     const std::string keyBytes = EncodeCodePage(Trim(key));
     std::string value;
-    const std::optional<std::string> file = ReadFile(path);
-    const std::vector<std::string> lines = file ? SplitLines(*file) : std::vector<std::string>{};
+    std::string file;
+    struct stat status;
+    const std::vector<std::string> lines = ReadFileBytes(path, file, status) == FileState::Read
+                                               ? SplitLines(file)
+                                               : std::vector<std::string>{};
     const Place place = FindKey(lines, sectionBytes, keyBytes);
     if (place.keyLine) {
         value = std::string(Unquote(SplitKeyLine(lines[*place.keyLine])->value));
@@ -145,8 +193,12 @@ bool WriteProfileValue(const std::string& path, std::string_view section, std::s
     const std::string sectionBytes = EncodeCodePage(Trim(section));
     const std::string keyBytes = EncodeCodePage(Trim(key));
     if (sectionBytes.empty() || keyBytes.empty()) return false;
-    const std::optional<std::string> file = ReadFile(path);
-    std::vector<std::string> lines = file ? SplitLines(*file) : std::vector<std::string>{};
+    std::string file;
+    struct stat status;
+    const FileState state = ReadFileBytes(path, file, status);
+    if (state == FileState::Unreadable) return false;
+    if (state == FileState::Read && IsReadOnly(status, path)) return false;
+    std::vector<std::string> lines = SplitLines(file);
     const Place place = FindKey(lines, sectionBytes, keyBytes);
     const std::string valueBytes = EncodeCodePage(value);
     if (place.keyLine) {
@@ -161,10 +213,9 @@ bool WriteProfileValue(const std::string& path, std::string_view section, std::s
     }
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return ReplaceFile(path, bytes,
+                       state == FileState::Read ? std::optional<mode_t>(status.st_mode & 07777)
+                                                : std::nullopt);
 }
 
 }  // namespace platform

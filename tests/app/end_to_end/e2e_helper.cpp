@@ -1,5 +1,5 @@
-// Helper of the end-to-end test: writes a sample JPEG, and reads the report back from the
-// running program's window.
+// Helper of the end-to-end test: writes a sample JPEG, and reads the report and the exit
+// button's caption back from the running program's window.
 #include <windows.h>
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/app_ids.h"
 #include "platform/win32/wide_text.h"
 #include "support/exif_builder.h"
 
@@ -23,17 +24,18 @@ int WriteJpeg(const char* path) {
     return 0;
 }
 
-// The report box's text, as UTF-8 bytes; fails while the window or its report is not there.
-int PrintReport() {
+// The text of a control of the running program's main window, as UTF-8 bytes; fails while
+// the window or the text is not there.
+int PrintControlText(int id) {
     const HWND window = FindWindowW(L"FotoskopMain", L"Fotoskop");
     if (window == nullptr) return 2;
-    const HWND box = FindWindowExW(window, nullptr, L"EDIT", nullptr);
-    if (box == nullptr) return 2;
-    const LRESULT length = SendMessageW(box, WM_GETTEXTLENGTH, 0, 0);
+    const HWND control = GetDlgItem(window, id);
+    if (control == nullptr) return 2;
+    const LRESULT length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
     if (length <= 0) return 3;
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
-        SendMessageW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+        SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
     const std::string utf8 = platform::WideToUtf8(text);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
     return 0;
@@ -43,7 +45,10 @@ int PrintReport() {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "write-jpeg") == 0) return WriteJpeg(argv[2]);
-    if (argc == 2 && std::strcmp(argv[1], "report-text") == 0) return PrintReport();
-    std::fputs("usage: e2e_helper write-jpeg PATH | report-text\n", stderr);
+    if (argc == 2 && std::strcmp(argv[1], "report-text") == 0)
+        return PrintControlText(IDC_MAIN_TXTOUT);
+    if (argc == 2 && std::strcmp(argv[1], "button-text") == 0)
+        return PrintControlText(IDC_MAIN_CMDEXIT);
+    std::fputs("usage: e2e_helper write-jpeg PATH | report-text | button-text\n", stderr);
     return 1;
 }

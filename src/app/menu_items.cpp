@@ -1,0 +1,66 @@
+#include "app/menu_items.h"
+
+#include <cwctype>
+#include <vector>
+
+namespace {
+
+// The keyboard's own name of a key, in the form "Strg" or "Ctrl".
+std::wstring KeyName(UINT virtualKey, const wchar_t* fallback) {
+    wchar_t name[64] = {};
+    const LONG scanCode = static_cast<LONG>(MapVirtualKeyW(virtualKey, 0)) << 16;
+    if (GetKeyNameTextW(scanCode, name, 64) <= 0) return fallback;
+    std::wstring text = name;
+    for (std::size_t i = 1; i < text.size(); ++i) text[i] = static_cast<wchar_t>(std::towlower(text[i]));
+    return text;
+}
+
+}  // namespace
+
+bool FindMenuItem(HMENU menu, UINT id, MenuPlace& place) {
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_ID | MIIM_SUBMENU;
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &item)) continue;
+        if (item.wID == id) {
+            place = {menu, static_cast<UINT>(position)};
+            return true;
+        }
+        if (item.hSubMenu && FindMenuItem(item.hSubMenu, id, place)) return true;
+    }
+    return false;
+}
+
+HMENU SubmenuOf(HMENU menu, UINT id) {
+    MenuPlace place{};
+    if (!FindMenuItem(menu, id, place)) return nullptr;
+    return GetSubMenu(place.menu, static_cast<int>(place.position));
+}
+
+bool SetMenuItemText(HMENU menu, UINT id, const std::wstring& text) {
+    MenuPlace place{};
+    if (!FindMenuItem(menu, id, place)) return false;
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_STRING;
+    item.dwTypeData = const_cast<wchar_t*>(text.c_str());
+    return SetMenuItemInfoW(place.menu, place.position, TRUE, &item) != FALSE;
+}
+
+std::wstring ShortcutText(HACCEL accelerators, UINT id) {
+    const int count = CopyAcceleratorTableW(accelerators, nullptr, 0);
+    if (count <= 0) return {};
+    std::vector<ACCEL> entries(static_cast<std::size_t>(count));
+    CopyAcceleratorTableW(accelerators, entries.data(), count);
+    for (const ACCEL& entry : entries) {
+        if (entry.cmd != id || !(entry.fVirt & FVIRTKEY)) continue;
+        std::wstring text;
+        if (entry.fVirt & FCONTROL) text += KeyName(VK_CONTROL, L"Ctrl") + L"+";
+        if (entry.fVirt & FSHIFT) text += KeyName(VK_SHIFT, L"Shift") + L"+";
+        if (entry.fVirt & FALT) text += KeyName(VK_MENU, L"Alt") + L"+";
+        return text + static_cast<wchar_t>(entry.key);
+    }
+    return {};
+}
