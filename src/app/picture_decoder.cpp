@@ -40,7 +40,7 @@ ComObject<IWICImagingFactory> MakeFactory() {
 }
 
 // The decoder's own reduced picture, at the size nearest `target` it can make; null when it
-// offers none that is well below the full size.
+// offers none below the full size, or none within kMostReducedBytes.
 ComObject<IWICBitmapSource> DecoderReduced(IWICImagingFactory& factory, IWICBitmapSource& frame,
                                            PixelSize full, PixelSize target) {
     const auto transform = MakeComObject<IWICBitmapSourceTransform>(
@@ -51,8 +51,8 @@ ComObject<IWICBitmapSource> DecoderReduced(IWICImagingFactory& factory, IWICBitm
     UINT width = static_cast<UINT>(target.width);
     UINT height = static_cast<UINT>(target.height);
     if (FAILED(transform->GetClosestSize(&width, &height))) return nullptr;
-    // Only a real reduction, and one of bounded size: a JPEG decoder halves up to three times,
-    // so a large picture shrunk much further arrives larger than the target.
+    // A JPEG decoder halves up to three times, so the picture of a large photo may come larger
+    // than the target; the scaler takes it the rest of the way.
     if (width == 0 || height == 0 || width >= static_cast<UINT>(full.width) ||
         height >= static_cast<UINT>(full.height))
         return nullptr;
