@@ -18,6 +18,7 @@
 #define IDM_EXTRAS 1020
 #define IDM_EXTRAS_SETTINGS 1021
 #define IDM_EXTRAS_LANGUAGE 1022
+#define IDM_EXTRAS_MAP 1023
 #define IDM_HELP 1030
 #define IDM_HELP_INFO 1031
 // Item i of the language menu has the command IDM_LANGUAGE_FIRST + i.
@@ -27,6 +28,7 @@
 #define IDC_MAIN_TXTOUT 10
 #define IDC_MAIN_CMDEXIT 11
 #define IDC_MAIN_LINEMENU 12
+#define IDC_MAIN_PICPREVIEW 13
 
 // Controls of the settings dialog.
 #define IDC_OPT_FRAPROGSET 20
@@ -34,6 +36,7 @@
 #define IDC_OPT_CHKSTYLEXP 22
 #define IDC_OPT_CMDOK 23
 #define IDC_OPT_CMDCANCEL 24
+#define IDC_OPT_CHKPREVIEW 25
 
 // Controls of the about dialog.
 #define IDC_INFO_IMGICON 30

@@ -4,13 +4,11 @@
 #include <ocidl.h>
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
-struct PictureRelease {
-    void operator()(IPicture* picture) const { picture->Release(); }
-};
-using Picture = std::unique_ptr<IPicture, PictureRelease>;
+#include "platform/win32/win_handles.h"
+
+using Picture = ComObject<IPicture>;
 
 // The picture in the file at `path`; null when the file cannot be read or is no picture.
 Picture LoadPictureFile(const std::string& path);

@@ -1,7 +1,6 @@
 #include "app/frm_info.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <optional>
@@ -131,16 +130,6 @@ constexpr Link kLinks[] = {
     {IDC_INFO_LBLLANGMAIL, LinkKind::Mail},
 };
 
-struct FailureBox {
-    const char* textKey;
-    const char* textDefault;
-    const char* titleKey;
-    const char* titleDefault;
-};
-
-constexpr FailureBox kWebFailure{
-    "Info|msgNoStdBrowserText", "Ihr Standard-Webbrowser konnte nicht ge\u00F6ffnet werden!",
-    "Info|msgNoStdBrowserTitle", "Keinen Standard-Webbrowser gefunden"};
 constexpr FailureBox kMailFailure{
     "Info|msgNoStdMailText", "Ihr Standard-Mailprogramm konnte nicht ge\u00F6ffnet werden!",
     "Info|msgNoStdMailTitle", "Keinen Standard-Mailprogramm gefunden"};
@@ -151,18 +140,6 @@ RECT ChildRect(HWND control) {
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
-}
-
-bool OpenWithShell(HWND owner, const std::string& target, const std::string& folder) {
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(owner, L"open", platform::Utf8ToWide(target).c_str(), nullptr,
-                      platform::Utf8ToWide(folder).c_str(), SW_SHOWMAXIMIZED));
-    return result > 32;
-}
-
-void ShowErrorBox(HWND owner, const std::string& text, const std::string& title) {
-    MessageBoxW(owner, platform::Utf8ToWide(text).c_str(), platform::Utf8ToWide(title).c_str(),
-                MB_ICONERROR | MB_OK);
 }
 
 // The panel inside the language frame is a plain container; what its controls report belongs
@@ -375,14 +352,14 @@ void FrmInfo::OpenLink(int id) {
                                    [id](const Link& l) { return l.id == id; });
     if (link == std::end(kLinks)) return;
     const std::string text = platform::WideToUtf8(WindowText(Control(id)));
+    if (link->kind == LinkKind::Web) {
+        OpenWebLink(window_, text, shellOpen, errorBox);
+        return;
+    }
     const std::optional<std::string> target =
-        link->kind == LinkKind::Web
-            ? WebLinkTarget(text)
-            : MailLinkTarget(text, version_.ProductName + " " + VersionText(version_));
+        MailLinkTarget(text, version_.ProductName + " " + VersionText(version_));
     if (target && shellOpen(window_, *target, AppDir)) return;
-    const FailureBox& box = link->kind == LinkKind::Web ? kWebFailure : kMailFailure;
-    errorBox(window_, GetLangText(box.textKey, box.textDefault),
-             GetLangText(box.titleKey, box.titleDefault));
+    ShowFailureBox(window_, kMailFailure, errorBox);
 }
 
 void ShowInfoDialog(HWND owner) { ShowModal<FrmInfo>(owner); }

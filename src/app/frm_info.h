@@ -3,23 +3,16 @@
 
 #include <windows.h>
 
-#include <functional>
-#include <string>
-
 #include "app/flag_picture.h"
 #include "app/font_set.h"
 #include "app/screen_scale.h"
+#include "app/shell_link.h"
 #include "app/version_resource.h"
 #include "app/window_focus.h"
 
 class FrmInfo {
 public:
-    // Hands a link target to the shell; true when it opened.
-    using ShellOpen =
-        std::function<bool(HWND owner, const std::string& target, const std::string& folder)>;
-    // Shows a failure box with the error icon and an OK button.
-    using ErrorBox =
-        std::function<void(HWND owner, const std::string& text, const std::string& title)>;
+    // The shell and the failure box; replaceable so that the links can be followed without them.
     ShellOpen shellOpen;
     ErrorBox errorBox;
 

@@ -11,8 +11,10 @@
 #include "app/frm_info.h"
 #include "app/frm_opt.h"
 #include "app/language_font.h"
+#include "app/map_link.h"
 #include "app/menu_items.h"
 #include "app/open_dialog.h"
+#include "app/preview_source.h"
 #include "app/settings_file.h"
 #include "app/window_class.h"
 #include "app/window_placement.h"
@@ -53,6 +55,9 @@ constexpr ControlRow kControls[] = {
     // A line of one pixel under the menu bar, from x = -45 to x = 15525.
     {IDC_MAIN_LINEMENU, kWindowItself, L"STATIC", 0, 0, {-45, 0, 15570, 15}, DesignFont::None,
      nullptr, ""},
+    // The picture pane, laid out beside the report box while the preview is on.
+    {IDC_MAIN_PICPREVIEW, kWindowItself, kPreviewPaneClass, 0,
+     WS_EX_STATICEDGE | WS_EX_ACCEPTFILES, {5740, 90, 2780, 5145}, DesignFont::None, nullptr, ""},
 };
 
 struct MenuCaption {
@@ -71,6 +76,7 @@ constexpr MenuCaption kMenuCaptions[] = {
     {IDM_EDIT_SELECT_ALL, "Main|mnuEditSelectAll", "&Alles markieren"},
     {IDM_EXTRAS, "Main|mnuExtras", "E&xtras"},
     {IDM_EXTRAS_SETTINGS, "Main|mnuExtrasSettings", "&Einstellungen..."},
+    {IDM_EXTRAS_MAP, "Main|mnuExtrasMap", "Position auf &Karte zeigen"},
     {IDM_HELP, "Main|mnuHelp", "&Hilfe"},
     {IDM_HELP_INFO, "Main|mnuHelpInfo", "&Info..."},
 };
@@ -87,7 +93,8 @@ bool IsEscape(UINT message, WPARAM wParam) {
 
 }  // namespace
 
-FrmMain::FrmMain() : openDialog(ShowOpenDialog) {}
+FrmMain::FrmMain()
+    : openDialog(ShowOpenDialog), shellOpen(OpenWithShell), errorBox(ShowErrorBox) {}
 
 HWND FrmMain::Create(HINSTANCE instance) {
     if (!RegisterWindowClass(instance, kClassName, WindowThunk<FrmMain>,
@@ -159,7 +166,10 @@ bool FrmMain::OnCreate() {
     // The shell library stays loaded for the window's lifetime, from the system folder only.
     shell32Handle_.reset(LoadLibraryW(platform::Utf8ToWide(SystemDir() + "shell32.dll").c_str()));
     InitCommonControls();
+    RegisterPreviewPaneClass(
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)));
     CreateControls(window_, kControls, scale_, designFonts_);
+    preview_.Attach(GetDlgItem(window_, IDC_MAIN_PICPREVIEW), AppSettings.ShowPreview);
     txtOut_ = GetDlgItem(window_, IDC_MAIN_TXTOUT);
     cmdExit_ = GetDlgItem(window_, IDC_MAIN_CMDEXIT);
     lineMenu_ = GetDlgItem(window_, IDC_MAIN_LINEMENU);
@@ -247,8 +257,12 @@ void FrmMain::OnSize(int width, int height) {
     MoveWindow(cmdExit_, exitLeft, exitTop, exitWidth, exitHeight, TRUE);
     const int boxWidth = width - 2 * marginX;
     const int boxHeight = exitTop - 2 * marginY;
-    if (boxWidth >= 0 && boxHeight >= 0)
-        MoveWindow(txtOut_, marginX, marginY, boxWidth, boxHeight, TRUE);
+    if (boxWidth >= 0 && boxHeight >= 0) {
+        // The picture pane, when shown, takes its part on the right.
+        const RECT box = preview_.Place({marginX, marginY, marginX + boxWidth, marginY + boxHeight},
+                                        marginX);
+        MoveWindow(txtOut_, box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
+    }
 }
 
 void FrmMain::OnCommand(WORD id) {
@@ -271,6 +285,9 @@ void FrmMain::OnCommand(WORD id) {
         break;
     case IDM_EXTRAS_SETTINGS:
         ShowSettings();
+        break;
+    case IDM_EXTRAS_MAP:
+        ShowMap();
         break;
     case IDM_HELP_INFO:
         ShowInfo();
@@ -306,9 +323,34 @@ void FrmMain::FocusReportBox() {
 
 void FrmMain::ShowPictureInfo(const std::string& path) {
     const HCURSOR normal = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    RunStep([&] { SetWindowTextUtf8(txtOut_, RunReport(path).text); });
+    ReportResult report;
+    RunStep([&] {
+        report = RunReport(path);
+        SetWindowTextUtf8(txtOut_, report.text);
+    });
+    ShowPreviewAndMap(path, report);
     SetCursor(normal);
     FocusReportBox();
+}
+
+void FrmMain::ShowPreviewAndMap(const std::string& path, const ReportResult& report) {
+    // Both from the record the report left; the picture is decoded off this thread.
+    RunStep([&] { preview_.ShowFile(PreviewSourceOf(path, PicInfo, report.container)); });
+    mapAddress_.reset();
+    RunStep([&] { mapAddress_ = MapAddress(PicInfo); });
+    EnableMenuItem(GetMenu(window_), IDM_EXTRAS_MAP,
+                   MF_BYCOMMAND | (mapAddress_ ? MF_ENABLED : MF_GRAYED));
+}
+
+void FrmMain::ShowMap() {
+    if (mapAddress_) RunStep([this] { OpenWebLink(window_, *mapAddress_, shellOpen, errorBox); });
+}
+
+void FrmMain::ApplyPreviewSetting() {
+    preview_.SetShown(AppSettings.ShowPreview);
+    RECT client{};
+    GetClientRect(window_, &client);
+    OnSize(client.right, client.bottom);
 }
 
 void FrmMain::Open() {
@@ -341,6 +383,8 @@ void FrmMain::SelectAll() {
 
 void FrmMain::ShowSettings() {
     ShowSettingsDialog(window_);
+    // The preview follows the choice at once.
+    RunStep([this] { ApplyPreviewSetting(); });
     FocusReportBox();
 }
 

@@ -5,12 +5,16 @@
 #include <shellapi.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/font_set.h"
+#include "app/preview_pane.h"
 #include "app/screen_scale.h"
+#include "app/shell_link.h"
 #include "app/window_focus.h"
 #include "platform/win32/win_handles.h"
+#include "report/report_run.h"
 
 class FrmMain {
 public:
@@ -20,6 +24,9 @@ public:
                                                  const std::string& initialDir,
                                                  const std::string& title, DWORD flags)>;
     OpenDialog openDialog;
+    // The shell and the failure box of the map link, as the about dialog's links have them.
+    ShellOpen shellOpen;
+    ErrorBox errorBox;
 
     FrmMain();
     FrmMain(const FrmMain&) = delete;
@@ -34,6 +41,9 @@ public:
 
     // The report of the file at `path` into the report box, which then has the focus.
     void ShowPictureInfo(const std::string& path);
+
+    // The picture pane beside the report box.
+    PreviewPane& Preview() { return preview_; }
 
 private:
     template <typename Window>
@@ -63,6 +73,10 @@ private:
     void ShowSettings();
     void ShowInfo();
 
+    void ShowPreviewAndMap(const std::string& path, const ReportResult& report);
+    void ShowMap();
+    void ApplyPreviewSetting();
+
     HWND window_ = nullptr;
     HWND txtOut_ = nullptr;
     HWND cmdExit_ = nullptr;
@@ -74,4 +88,6 @@ private:
     ModuleHandle shell32Handle_;
     FontSet designFonts_;
     FontSet languageFonts_;
+    PreviewPane preview_;
+    std::optional<std::string> mapAddress_;  // of the report shown, when it has a position
 };

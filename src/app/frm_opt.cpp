@@ -4,6 +4,7 @@
 #include "app/control_table.h"
 #include "app/language_font.h"
 #include "app/modal_loop.h"
+#include "app/preview_setting.h"
 #include "app/settings_file.h"
 #include "app/window_class.h"
 #include "app/window_placement.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"FotoskopSettings";
 
+// The preview's check box adds a row below the styles' one; the frame, its container, the
+// buttons and the dialog move down or grow by it.
+constexpr int kPreviewRowTwips = 285;
+
 // Owned and without WS_EX_APPWINDOW: no button in the task bar. The buttons 6 pixels above the
 // lower edge only fit when the layout's size is the inside, not the outer size.
 constexpr TopWindowLayout kWindow{kClassName,
@@ -25,22 +30,27 @@ constexpr TopWindowLayout kWindow{kClassName,
                                   WS_POPUP | WS_CAPTION | WS_SYSMENU,
                                   WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
                                   6000,
-                                  1275,
+                                  1275 + kPreviewRowTwips,
                                   true};
 
 constexpr ControlRow kControls[] = {
     {IDC_OPT_FRAPROGSET, kWindowItself, L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT,
-     {90, 90, 5820, 600}, DesignFont::Normal, "Settings|fraProgSet", "Programmeinstellungen"},
+     {90, 90, 5820, 600 + kPreviewRowTwips}, DesignFont::Normal, "Settings|fraProgSet",
+     "Programmeinstellungen"},
     {IDC_OPT_PICPROGSET, IDC_OPT_FRAPROGSET, L"STATIC", 0, WS_EX_CONTROLPARENT,
-     {45, 225, 5730, 330}, DesignFont::Container, nullptr, ""},
+     {45, 225, 5730, 330 + kPreviewRowTwips}, DesignFont::Container, nullptr, ""},
     {IDC_OPT_CHKSTYLEXP, IDC_OPT_PICPROGSET, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0,
      {90, 45, 5550, 240}, DesignFont::Normal, "Settings|chkStyleXP",
      "XP-Styles aktivieren (erfordert einen Neustart des Programms)"},
+    {IDC_OPT_CHKPREVIEW, IDC_OPT_PICPROGSET, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0,
+     {90, 45 + kPreviewRowTwips, 5550, 240}, DesignFont::Normal, "Settings|chkPreview",
+     "Vorschau des Bildes anzeigen"},
     // Neither button is the default or the cancel button.
     {IDC_OPT_CMDOK, kWindowItself, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0,
-     {3060, 810, 1365, 375}, DesignFont::Normal, "Public|cmdOk", "Ok"},
+     {3060, 810 + kPreviewRowTwips, 1365, 375}, DesignFont::Normal, "Public|cmdOk", "Ok"},
     {IDC_OPT_CMDCANCEL, kWindowItself, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0,
-     {4545, 810, 1365, 375}, DesignFont::Normal, "Public|cmdCancel", "Abbrechen"},
+     {4545, 810 + kPreviewRowTwips, 1365, 375}, DesignFont::Normal, "Public|cmdCancel",
+     "Abbrechen"},
 };
 
 }  // namespace
@@ -87,6 +97,8 @@ void FrmOpt::Load() {
     CenterOnScreen(window_);
     RunStep([this] { ApplyLanguage(); });
     SendMessageW(chkStyleXP_, BM_SETCHECK, AppSettings.UseStyleXP ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(FindControl(window_, IDC_OPT_CHKPREVIEW), BM_SETCHECK,
+                 AppSettings.ShowPreview ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void FrmOpt::ApplyLanguage() {
@@ -120,6 +132,9 @@ void FrmOpt::OnOk() {
             DeleteFileW(manifest.c_str());
         });
     }
+    const bool preview =
+        SendMessageW(FindControl(window_, IDC_OPT_CHKPREVIEW), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    RunStep([preview] { StoreShowPreview(preview); });
     CloseModal(window_);
 }
 

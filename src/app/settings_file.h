@@ -6,6 +6,7 @@
 struct Settings {
     bool UseStyleXP = true;
     std::string Language;  // a language file name, "Intern", or empty
+    bool ShowPreview = true;  // the picture pane beside the report
 };
 
 extern Settings AppSettings;

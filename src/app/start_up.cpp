@@ -2,6 +2,7 @@
 
 #include "app/frm_main.h"
 #include "app/ole_session.h"
+#include "app/preview_setting.h"
 #include "app/screen_scale.h"
 #include "app/settings_file.h"
 #include "app/window_step.h"
@@ -36,6 +37,7 @@ int Main(HINSTANCE instance) {
     });
     if (AppSettings.UseStyleXP) RunStep(WriteStyleManifest);
     RunStep([] { AppSettings.Language = ReadIni(IniPath, "Settings", "Language", ""); });
+    RunStep([] { AppSettings.ShowPreview = ReadShowPreview(); });
     LoadLanguageFile(AppSettings.Language);
 
     FrmMain window;

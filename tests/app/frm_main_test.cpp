@@ -101,6 +101,8 @@ TEST_F(MainWindow, IsCentredOnTheScreen) {
 }
 
 TEST_F(MainWindow, LayoutFollowsTheSize) {
+    // The layout of the report box alone; the picture pane's is tested with the preview.
+    main.Preview().SetShown(false);
     const HWND line = GetDlgItem(window, IDC_MAIN_LINEMENU);
     RECT lastBox{};
     for (const SIZE size : {SIZE{900, 700}, SIZE{574, 388}, SIZE{300, 200}, SIZE{120, 80}}) {

@@ -69,7 +69,7 @@ TEST_F(SettingsDialog, LoadsCentredWithGermanTextsAndTheSetting) {
         RECT client{};
         GetClientRect(window, &client);
         EXPECT_EQ(client.right, 400);
-        EXPECT_EQ(client.bottom, 85);
+        EXPECT_EQ(client.bottom, 104);
         RECT button{};
         GetWindowRect(GetDlgItem(window, IDC_OPT_CMDCANCEL), &button);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&button), 2);
@@ -113,6 +113,49 @@ TEST_F(SettingsDialog, OkStoresTheChoiceAndClearingItDeletesTheManifest) {
         EXPECT_EQ(StoredValue(), c.stored);
         EXPECT_EQ(FileExists(manifest), c.manifestAfter);
     }
+}
+
+TEST_F(SettingsDialog, ThePreviewBoxShowsAndStoresTheSetting) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        apptest::UseFreshAppDir("settings-preview");
+        AppSettings.ShowPreview = shown;
+        FrmOpt fresh;
+        const HWND window = fresh.Create(owner);
+        ASSERT_NE(window, nullptr);
+        const HWND panel = GetDlgItem(GetDlgItem(window, IDC_OPT_FRAPROGSET), IDC_OPT_PICPROGSET);
+        const HWND box = GetDlgItem(panel, IDC_OPT_CHKPREVIEW);
+        EXPECT_EQ(apptest::WindowText(box), "Vorschau des Bildes anzeigen");
+        EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), shown ? BST_CHECKED : BST_UNCHECKED);
+        // One row below the styles' box, inside the frame.
+        RECT styles{};
+        RECT preview{};
+        GetWindowRect(GetDlgItem(panel, IDC_OPT_CHKSTYLEXP), &styles);
+        GetWindowRect(box, &preview);
+        EXPECT_EQ(preview.top - styles.top, 19);
+        EXPECT_EQ(preview.left, styles.left);
+        RECT frame{};
+        GetWindowRect(GetDlgItem(window, IDC_OPT_FRAPROGSET), &frame);
+        EXPECT_LT(preview.bottom, frame.bottom);
+
+        // Cancel keeps the setting; OK stores the box's state.
+        SendMessageW(box, BM_SETCHECK, shown ? BST_UNCHECKED : BST_CHECKED, 0);
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_OPT_CMDCANCEL, BN_CLICKED), 0);
+        EXPECT_EQ(AppSettings.ShowPreview, shown);
+        EXPECT_EQ(platform::ReadProfileValue(IniPath, "Settings", "ShowPreview", "none", 100),
+                  "none");
+        FrmOpt again;
+        const HWND second = again.Create(owner);
+        const HWND secondBox = GetDlgItem(
+            GetDlgItem(GetDlgItem(second, IDC_OPT_FRAPROGSET), IDC_OPT_PICPROGSET),
+            IDC_OPT_CHKPREVIEW);
+        SendMessageW(secondBox, BM_SETCHECK, shown ? BST_UNCHECKED : BST_CHECKED, 0);
+        SendMessageW(second, WM_COMMAND, MAKEWPARAM(IDC_OPT_CMDOK, BN_CLICKED), 0);
+        EXPECT_EQ(AppSettings.ShowPreview, !shown);
+        EXPECT_EQ(platform::ReadProfileValue(IniPath, "Settings", "ShowPreview", "none", 100),
+                  shown ? "0" : "1");
+    }
+    AppSettings = Settings{};
 }
 
 TEST_F(SettingsDialog, OkWithoutManifestStillStores) {

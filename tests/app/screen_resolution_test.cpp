@@ -135,6 +135,27 @@ protected:
         Record(name, size);
     }
 
+    // With the inside at its design size, the picture pane takes a third of the room beside
+    // the report box, at the layout's margins.
+    void ExpectPreviewLayout(HWND mainWindow) {
+        RECT outer{0, 0, scale.X(8610), scale.Y(5820)};
+        AdjustWindowRectEx(&outer, GetWindowLongW(mainWindow, GWL_STYLE), TRUE,
+                           GetWindowLongW(mainWindow, GWL_EXSTYLE));
+        SetWindowPos(mainWindow, nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+        ASSERT_EQ(Inside(mainWindow).right, scale.X(8610));
+        const RECT pane = InParent(GetDlgItem(mainWindow, IDC_MAIN_PICPREVIEW));
+        const RECT box = InParent(GetDlgItem(mainWindow, IDC_MAIN_TXTOUT));
+        const RECT exit = InParent(GetDlgItem(mainWindow, IDC_MAIN_CMDEXIT));
+        EXPECT_EQ(pane.right, scale.X(8610) - scale.X(90));
+        EXPECT_EQ(pane.right - pane.left, (scale.X(8610) - 3 * scale.X(90)) / 3);
+        EXPECT_EQ(pane.top, scale.Y(90));
+        EXPECT_EQ(pane.bottom, exit.top - scale.Y(90));
+        EXPECT_EQ(box.right, pane.left - scale.X(90));
+        Record("preview-pane", SizeOf(pane));
+        Record("report-box-beside-pane", SizeOf(box));
+    }
+
     ScreenScale scale{};
 };
 
@@ -150,10 +171,12 @@ TEST_F(ScreenResolution, WindowsAndControlsFollowTheLayout) {
     EXPECT_EQ(Inside(mainWindow).right - exit.right, scale.X(90));
     EXPECT_EQ(Inside(mainWindow).bottom - exit.bottom, scale.Y(90));
 
+    ExpectPreviewLayout(mainWindow);
+
     FrmOpt settings;
     const HWND settingsWindow = settings.Create(mainWindow);
     ASSERT_NE(settingsWindow, nullptr);
-    ExpectSize("settings-inside", SizeOf(Inside(settingsWindow)), 6000, 1275);
+    ExpectSize("settings-inside", SizeOf(Inside(settingsWindow)), 6000, 1560);
     const HWND frame = GetDlgItem(settingsWindow, IDC_OPT_FRAPROGSET);
     const HWND checkBox = GetDlgItem(GetDlgItem(frame, IDC_OPT_PICPROGSET), IDC_OPT_CHKSTYLEXP);
     const RECT box = InParent(checkBox);

@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/settings_file.h"
@@ -170,6 +172,87 @@ HDROP MakeDrop(const std::vector<std::string>& files) {
 bool TakeQuitMessage() {
     MSG message;
     return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
+void PumpWaiting() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& done) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > 30000) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        PumpWaiting();
+    }
+    return true;
+}
+
+std::string QuarteredJpeg(int width, int height, const std::array<fixture::Rgb, 4>& quarters) {
+    return fixture::JpegPicture(width, height, [&](int x, int y) {
+        return quarters[(y >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0)];
+    });
+}
+
+std::string SolidJpeg(int width, int height, fixture::Rgb color) {
+    return fixture::JpegPicture(width, height, [&](int, int) { return color; });
+}
+
+namespace {
+
+// Degrees as three rationals: whole degrees, whole minutes, seconds in thousandths.
+fixture::Value DegreesValue(double degrees) {
+    const auto thousandths = static_cast<std::uint32_t>(std::llround(std::fabs(degrees) * 3600000));
+    return fixture::Rationals({{thousandths / 3600000, 1},
+                               {thousandths / 60000 % 60, 1},
+                               {thousandths % 60000, 1000}});
+}
+
+}  // namespace
+
+std::string PhotoFile(const Photo& photo) {
+    fixture::ExifBuilder builder(fixture::Order::LittleEndian);
+    builder.Add(builder.First(), 0x010F, fixture::Ascii("Canon"));
+    if (photo.orientation != 0)
+        builder.Add(builder.First(), 0x0112,
+                    fixture::Short(static_cast<std::uint16_t>(photo.orientation)));
+    if (photo.position) {
+        const auto gps = builder.NewDirectory();
+        builder.PointAt(builder.First(), 0x8825, gps);
+        const auto [latitude, longitude] = *photo.position;
+        builder.Add(gps, 0x0001, fixture::Ascii(latitude < 0 ? "S" : "N"));
+        builder.Add(gps, 0x0002, DegreesValue(latitude));
+        builder.Add(gps, 0x0003, fixture::Ascii(longitude < 0 ? "W" : "E"));
+        builder.Add(gps, 0x0004, DegreesValue(longitude));
+    }
+    if (!photo.thumbnail.empty()) {
+        const auto thumbnail = builder.NewDirectory();
+        builder.Chain(builder.First(), thumbnail);
+        builder.AddThumbnail(thumbnail, photo.thumbnail);
+    }
+    return fixture::JpegWithExif(builder.Tiff(), photo.picture);
+}
+
+bool LooksLike(COLORREF pixel, fixture::Rgb color) {
+    constexpr int kTolerance = 40;
+    return std::abs(GetRValue(pixel) - color.r) <= kTolerance &&
+           std::abs(GetGValue(pixel) - color.g) <= kTolerance &&
+           std::abs(GetBValue(pixel) - color.b) <= kTolerance;
+}
+
+COLORREF ColorAt(const PicturePixels& picture, double x, double y) {
+    const auto column = static_cast<std::size_t>(x * picture.size.width);
+    const auto row = static_cast<std::size_t>(y * picture.size.height);
+    const std::uint32_t pixel = picture.pixels[row * picture.size.width + column];
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
 }  // namespace apptest

@@ -4,10 +4,15 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "app/picture_pixels.h"
+#include "support/exif_builder.h"
 
 namespace apptest {
 
@@ -47,5 +52,36 @@ HDROP MakeDrop(const std::vector<std::string>& files);
 
 // Removes the quit request a closing main window leaves; true when there was one.
 bool TakeQuitMessage();
+
+// Runs the thread's messages until `done` is true or 30 s have passed; true when done.
+bool PumpUntil(const std::function<bool()>& done);
+// Runs the messages that are waiting.
+void PumpWaiting();
+
+// A JPEG picture of four quarters: top left, top right, bottom left, bottom right.
+std::string QuarteredJpeg(int width, int height, const std::array<fixture::Rgb, 4>& quarters);
+std::string SolidJpeg(int width, int height, fixture::Rgb color);
+
+// A JPEG photo of `picture`; its EXIF block holds the orientation (none when 0), the
+// thumbnail (none when empty) and the position (none when empty), south and west negative.
+struct Photo {
+    std::string picture;
+    std::string thumbnail;
+    int orientation = 0;
+    std::optional<std::pair<double, double>> position{};
+};
+std::string PhotoFile(const Photo& photo);
+
+// Whether a drawn pixel shows the colour, give or take what the JPEG coding changes.
+bool LooksLike(COLORREF pixel, fixture::Rgb color);
+
+// Colours of test pictures, far enough apart for LooksLike.
+inline constexpr fixture::Rgb kRed{230, 30, 30};
+inline constexpr fixture::Rgb kGreen{30, 200, 60};
+inline constexpr fixture::Rgb kBlue{30, 60, 220};
+inline constexpr fixture::Rgb kYellow{240, 220, 40};
+
+// The colour of a decoded picture's pixel at a fraction of its width and height.
+COLORREF ColorAt(const PicturePixels& picture, double x, double y);
 
 }  // namespace apptest

@@ -42,6 +42,7 @@ const std::vector<std::string_view> kOtherKeys = {
     "Main|dlgOpenTitle", "Public|FilterJPEG", "Public|FilterAll",
     "Settings|Title", "Settings|fraProgSet", "Settings|chkStyleXP", "Public|cmdOk",
     "Public|cmdCancel",
+    "Main|mnuExtrasMap", "Settings|chkPreview",
     "Info|TitleAbout", "Info|Description", "Info|lblVersion", "Info|lblRights",
     "Public|lblWebsite", "Public|lblEMail", "Info|fraLanguage", "Info|lblAuthor",
     "Info|ttVisitAuthor", "Info|ttMailAuthor", "Info|ttVisitTranslator", "Info|ttMailTranslator",

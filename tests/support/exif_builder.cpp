@@ -260,14 +260,14 @@ std::uint32_t ExifBuilder::OffsetOf(Dir dir) const {
 
 std::string ExifBuilder::Jpeg() const { return JpegWithExif(Tiff()); }
 
-std::string JpegWithExif(const std::string& tiff) {
+std::string JpegWithExif(const std::string& tiff, const std::string& picture) {
     const std::size_t length = std::min<std::size_t>(2 + 6 + tiff.size(), 0xFFFF);
     std::string jpeg = "\xFF\xD8\xFF\xE1";
     jpeg.push_back(static_cast<char>(length >> 8));
     jpeg.push_back(static_cast<char>(length & 0xFF));
     jpeg += std::string("Exif\0\0", 6);
     jpeg += tiff;
-    jpeg += SmallJpegPicture().substr(2);
+    jpeg.append(picture, 2);
     return jpeg;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,11 +104,19 @@ private:
     std::uint32_t firstOffset_ = 0;
 };
 
-// Start of image, an APP1 "Exif" segment holding `tiff`, then a small real picture.
-std::string JpegWithExif(const std::string& tiff);
-
 // A complete, viewable baseline JPEG picture (start of image to end of image).
 std::string SmallJpegPicture();
+
+struct Rgb {
+    int r, g, b;
+};
+// A baseline JPEG picture of any size up to 65535 x 65535, its pixels from `pixelAt`. Blocks
+// of 8 x 8 pixels of one colour are quick to make, so a very large picture of a few areas is.
+std::string JpegPicture(int width, int height, const std::function<Rgb(int x, int y)>& pixelAt);
+
+// Start of image, an APP1 "Exif" segment holding `tiff`, then `picture` (a JPEG picture whose
+// own start of image is left out).
+std::string JpegWithExif(const std::string& tiff, const std::string& picture = SmallJpegPicture());
 
 // A writable folder of its own for one test, made empty.
 std::string TestFolder(const std::string& name);

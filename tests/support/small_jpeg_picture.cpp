@@ -1,9 +1,11 @@
 // A small baseline JPEG encoder, so that the fixtures are real, viewable pictures: 4:4:4
 // YCbCr, the example quantisation tables at quality 75 and the example Huffman tables.
+// Blocks of one colour skip the transform, so that large pictures of a few areas are quick.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -15,10 +17,6 @@ namespace {
 
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
-
-struct Rgb {
-    int r, g, b;
-};
 
 bool Inside(int x, int y, int left, int top, int right, int bottom) {
     return x >= left && x < right && y >= top && y < bottom;
@@ -189,9 +187,13 @@ std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator) {
 void EncodeBlock(const std::array<int, 64>& samples, Component& component, BitWriter& bits) {
     constexpr std::int64_t kOne = 4096;
     constexpr std::int64_t kHalfSqrt2 = 2896;  // the DCT's factor for the zero frequency
+    // In a block of one value every cosine sum but the first cancels exactly, table and all.
+    const bool uniform = std::all_of(samples.begin(), samples.end(),
+                                     [&](int sample) { return sample == samples[0]; });
     std::array<int, 64> zigzagged{};
     for (int v = 0; v < 8; ++v) {
         for (int u = 0; u < 8; ++u) {
+            if (uniform && (u != 0 || v != 0)) continue;
             std::int64_t sum = 0;
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 8; ++x)
@@ -240,7 +242,7 @@ std::string HuffmanTable(std::uint8_t classAndId, const HuffmanDefinition& defin
     return body;
 }
 
-std::string Encode() {
+std::string Encode(int width, int height, const std::function<Rgb(int x, int y)>& pixelAt) {
     std::array<Component, 3> components{{
         {Quality75(kLumaBase), BuildCodes(kLumaDc), BuildCodes(kLumaAc)},
         {Quality75(kChromaBase), BuildCodes(kChromaDc), BuildCodes(kChromaAc)},
@@ -254,18 +256,23 @@ std::string Encode() {
         for (int k = 0; k < 64; ++k) quantTables += static_cast<char>(components[id].quant[kZigzag[k]]);
     }
     PutSegment(out, 0xDB, quantTables);
-    PutSegment(out, 0xC0, std::string{8, 0, kHeight, 0, kWidth, 3, 1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1});
+    const auto high = [](int value) { return static_cast<char>(value >> 8); };
+    const auto low = [](int value) { return static_cast<char>(value & 0xFF); };
+    PutSegment(out, 0xC0, std::string{8, high(height), low(height), high(width), low(width), 3,
+                                      1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1});
     PutSegment(out, 0xC4, HuffmanTable(0x00, kLumaDc) + HuffmanTable(0x10, kLumaAc) +
                               HuffmanTable(0x01, kChromaDc) + HuffmanTable(0x11, kChromaAc));
     PutSegment(out, 0xDA, std::string{3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0});
 
     BitWriter bits(out);
-    for (int top = 0; top < kHeight; top += 8) {
-        for (int left = 0; left < kWidth; left += 8) {
+    for (int top = 0; top < height; top += 8) {
+        for (int left = 0; left < width; left += 8) {
             std::array<std::array<int, 64>, 3> blocks{};
             for (int i = 0; i < 64; ++i) {
-                // The usual colour transform in 16-bit fixed point, rounded.
-                const Rgb p = PixelAt(left + i % 8, top + i / 8);
+                // The usual colour transform in 16-bit fixed point, rounded. Blocks across the
+                // right or lower edge repeat its last pixels.
+                const Rgb p = pixelAt(std::min(left + i % 8, width - 1),
+                                      std::min(top + i / 8, height - 1));
                 blocks[0][i] = (19595 * p.r + 38470 * p.g + 7471 * p.b + 32768) >> 16;
                 blocks[1][i] = ((-11059 * p.r - 21709 * p.g + 32768 * p.b + 32768) >> 16) + 128;
                 blocks[2][i] = ((32768 * p.r - 27439 * p.g - 5329 * p.b + 32768) >> 16) + 128;
@@ -281,8 +288,12 @@ std::string Encode() {
 }  // namespace
 
 std::string SmallJpegPicture() {
-    static const std::string picture = Encode();
+    static const std::string picture = Encode(kWidth, kHeight, PixelAt);
     return picture;
+}
+
+std::string JpegPicture(int width, int height, const std::function<Rgb(int x, int y)>& pixelAt) {
+    return Encode(width, height, pixelAt);
 }
 
 }  // namespace fixture

@@ -82,6 +82,7 @@ wait_for window_gone "JPEG-Datei öffnen" || fail "the open dialog did not close
 run_wine "$report_tool" "$windows_path" | tr -d '\r' > "$work/tool-report.txt"
 wait_for report_is "$work/tool-report.txt" || fail "the window's report differs from the tool's"
 grep -q "Canon PowerShot A80" "$work/tool-report.txt" || fail "the report lacks the model"
+wait_for run_wine "$helper" pane-color || fail "the picture pane does not show the thumbnail"
 
 # The report box has the focus: Ctrl+End and a letter put the letter at the report's end.
 focus Fotoskop
@@ -99,13 +100,14 @@ report_is "$work/ended.txt" || fail "Esc changed the report"
 exit_through_menu
 [ ! -e "$first/fotoskop.ini" ] || fail "a settings file was written"
 
-# Styles off: no manifest, no restart.
+# Styles off: no manifest, no restart. The preview off: no picture pane.
 second=$work/second
 mkdir -p "$second"
 cp "$program" "$second/fotoskop.exe"
-printf '[Settings]\r\nUseStyleXP=0\r\n' > "$second/fotoskop.ini"
+printf '[Settings]\r\nUseStyleXP=0\r\nShowPreview=0\r\n' > "$second/fotoskop.ini"
 start_program "$second"
 [ ! -e "$second/fotoskop.exe.manifest" ] || fail "a manifest was written with styles off"
+run_wine "$helper" pane-hidden || fail "the picture pane is shown with the preview off"
 exit_through_menu
 
 # A renamed program in a folder named outside the ANSI code page starts, writes a manifest
