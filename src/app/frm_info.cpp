@@ -160,11 +160,6 @@ bool OpenWithShell(HWND owner, const std::string& target, const std::string& fol
     return result > 32;
 }
 
-void ShowErrorBox(HWND owner, const std::string& text, const std::string& title) {
-    MessageBoxW(owner, platform::Utf8ToWide(text).c_str(), platform::Utf8ToWide(title).c_str(),
-                MB_ICONERROR | MB_OK);
-}
-
 // The panel inside the language frame is a plain container; what its controls report belongs
 // to the dialog.
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {

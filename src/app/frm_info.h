@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/error_box.h"
 #include "app/flag_picture.h"
 #include "app/font_set.h"
 #include "app/screen_scale.h"
@@ -17,9 +18,6 @@ public:
     // Hands a link target to the shell; true when it opened.
     using ShellOpen =
         std::function<bool(HWND owner, const std::string& target, const std::string& folder)>;
-    // Shows a failure box with the error icon and an OK button.
-    using ErrorBox =
-        std::function<void(HWND owner, const std::string& text, const std::string& title)>;
     ShellOpen shellOpen;
     ErrorBox errorBox;
 

@@ -13,6 +13,9 @@
 #include "app/language_font.h"
 #include "app/menu_items.h"
 #include "app/open_dialog.h"
+#include "app/recent_files.h"
+#include "app/recent_menu.h"
+#include "app/report_file.h"
 #include "app/settings_file.h"
 #include "app/window_class.h"
 #include "app/window_placement.h"
@@ -20,8 +23,10 @@
 #include "app/window_text.h"
 #include "app/window_thunk.h"
 #include "common/file_helpers.h"
+#include "common/supported_files.h"
 #include "language/lang_table.h"
 #include "language/language_catalogue.h"
+#include "platform/win32/system_error.h"
 #include "platform/win32/wide_text.h"
 #include "report/report_run.h"
 #include "styles/control_library.h"
@@ -31,11 +36,11 @@ namespace {
 constexpr wchar_t kClassName[] = L"FotoskopMain";
 
 // Children are left out of the window's own painting, so that a control the layout moves
-// into a newly uncovered area is not painted over.
+// into a newly uncovered area is not painted over. Files dropped anywhere on it open.
 constexpr TopWindowLayout kWindow{kClassName,
                                   L"Fotoskop",
                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                  WS_EX_APPWINDOW,
+                                  WS_EX_APPWINDOW | WS_EX_ACCEPTFILES,
                                   8610,
                                   5820,
                                   false};
@@ -64,6 +69,10 @@ struct MenuCaption {
 constexpr MenuCaption kMenuCaptions[] = {
     {IDM_FILE, "Main|mnuFile", "&Datei"},
     {IDM_FILE_OPEN, "Main|mnuFileOpen", "&\xC3\x96" "ffnen..."},
+    {IDM_FILE_PREV, "Main|mnuFilePrev", "&Vorheriges Bild"},
+    {IDM_FILE_NEXT, "Main|mnuFileNext", "&N\xC3\xA4" "chstes Bild"},
+    {IDM_FILE_RELOAD, "Main|mnuFileReload", "&Neu laden"},
+    {IDM_FILE_SAVE, "Main|mnuFileSave", "Bericht &speichern unter..."},
     {IDM_FILE_EXIT, "Main|mnuFileExit", "B&eenden"},
     {IDM_EDIT, "Main|mnuEdit", "B&earbeiten"},
     {IDM_EDIT_COPY, "Main|mnuEditCopy", "&Kopieren"},
@@ -81,13 +90,17 @@ void CheckLanguageItem(HMENU menu, std::size_t index, bool checked) {
     CheckMenuItem(menu, LanguageItemId(index), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
+// The commands that need a shown file.
+constexpr UINT kFileCommands[] = {IDM_FILE_PREV, IDM_FILE_NEXT, IDM_FILE_RELOAD, IDM_FILE_SAVE};
+
 bool IsEscape(UINT message, WPARAM wParam) {
     return (message == WM_KEYDOWN && wParam == VK_ESCAPE) || (message == WM_CHAR && wParam == 0x1B);
 }
 
 }  // namespace
 
-FrmMain::FrmMain() : openDialog(ShowOpenDialog) {}
+FrmMain::FrmMain()
+    : openDialog(ShowOpenDialog), saveDialog(ShowSaveDialog), errorBox(ShowErrorBox) {}
 
 HWND FrmMain::Create(HINSTANCE instance) {
     if (!RegisterWindowClass(instance, kClassName, WindowThunk<FrmMain>,
@@ -96,6 +109,12 @@ HWND FrmMain::Create(HINSTANCE instance) {
     accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_MAIN_ACCELERATORS));
     const HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAIN_MENU));
     return CreateTopWindow(kWindow, instance, nullptr, menu, this);
+}
+
+void FrmMain::Show() {
+    ShowWindow(window_, startMaximized_ ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    place_.StartSession(window_);
 }
 
 bool FrmMain::PreTranslate(MSG& message) {
@@ -114,6 +133,10 @@ LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SIZE:
         OnSize(LOWORD(lParam), HIWORD(lParam));
+        place_.Track(window_);
+        return 0;
+    case WM_MOVE:
+        place_.Track(window_);
         return 0;
     case WM_COMMAND:
         OnCommand(LOWORD(wParam));
@@ -177,7 +200,23 @@ bool FrmMain::OnCreate() {
 void FrmMain::Load() {
     RunStep([this] { FillLanguageMenu(); });
     RunStep([this] { ApplyLanguage(); });
-    CenterOnScreen(window_);
+    RunStep([this] {
+        recentFiles_ = ReadRecentFiles(IniPath);
+        ShowRecentFiles(GetMenu(window_), recentFiles_);
+    });
+    RunStep([this] { PlaceAtStart(); });
+}
+
+void FrmMain::PlaceAtStart() {
+    const std::optional<WindowPlace> stored = StoredWindowPlace(IniPath);
+    if (!stored) {
+        CenterOnScreen(window_);
+        return;
+    }
+    const RECT& r = stored->normal;
+    SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    startMaximized_ = stored->maximized;
 }
 
 void FrmMain::FillLanguageMenu() {
@@ -256,6 +295,18 @@ void FrmMain::OnCommand(WORD id) {
     case IDM_FILE_OPEN:
         Open();
         break;
+    case IDM_FILE_PREV:
+        OpenNeighbour(PhotoStep::Previous);
+        break;
+    case IDM_FILE_NEXT:
+        OpenNeighbour(PhotoStep::Next);
+        break;
+    case IDM_FILE_RELOAD:
+        if (!shownPath_.empty()) OpenFile(shownPath_);
+        break;
+    case IDM_FILE_SAVE:
+        SaveReport();
+        break;
     case IDM_FILE_EXIT:
     case IDC_MAIN_CMDEXIT:
         DestroyWindow(window_);
@@ -276,7 +327,9 @@ void FrmMain::OnCommand(WORD id) {
         ShowInfo();
         break;
     default:
-        if (id >= IDM_LANGUAGE_FIRST && static_cast<std::size_t>(id - IDM_LANGUAGE_FIRST) < LanguageList.size())
+        if (id >= IDM_RECENT_FIRST && static_cast<std::size_t>(id - IDM_RECENT_FIRST) < recentFiles_.size())
+            OpenRecent(id - IDM_RECENT_FIRST);
+        else if (id >= IDM_LANGUAGE_FIRST && static_cast<std::size_t>(id - IDM_LANGUAGE_FIRST) < LanguageList.size())
             ChooseLanguage(id - IDM_LANGUAGE_FIRST);
         break;
     }
@@ -295,6 +348,10 @@ LRESULT FrmMain::OnColorStatic(HWND control) {
 }
 
 void FrmMain::OnDestroy() {
+    RunStep([this] {
+        if (const std::optional<WindowPlace> changed = place_.Changed(window_))
+            StoreWindowPlace(IniPath, *changed);
+    });
     shell32Handle_.reset();
     PostQuitMessage(0);
 }
@@ -306,19 +363,81 @@ void FrmMain::FocusReportBox() {
 
 void FrmMain::ShowPictureInfo(const std::string& path) {
     const HCURSOR normal = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    RunStep([&] { SetWindowTextUtf8(txtOut_, RunReport(path).text); });
+    RunStep([&] {
+        SetWindowTextUtf8(txtOut_, RunReport(path).text);
+        ShowFile(path);
+    });
     SetCursor(normal);
     FocusReportBox();
 }
 
+void FrmMain::OpenFile(const std::string& path) {
+    if (FileExists(path)) ShowPictureInfo(path);
+}
+
+void FrmMain::ShowFile(const std::string& path) {
+    shownPath_ = path;
+    SetWindowTextUtf8(window_, FileNameOf(path) + " - Fotoskop");
+    for (const UINT id : kFileCommands) EnableMenuItem(GetMenu(window_), id, MF_BYCOMMAND | MF_ENABLED);
+    RememberRecent(path);
+}
+
+void FrmMain::OpenNeighbour(PhotoStep step) {
+    if (shownPath_.empty()) return;
+    if (const std::optional<std::string> neighbour = NeighbourPhoto(shownPath_, step))
+        OpenFile(*neighbour);
+}
+
+void FrmMain::SaveReport() {
+    using namespace std::string_literals;
+    if (shownPath_.empty()) return;
+    const std::string title = GetLangText("Main|dlgSaveTitle", "Bericht speichern");
+    const std::string filter = GetLangText("Public|FilterText", "Textdateien (*.txt)") +
+                               "\0*.txt\0"s + GetLangText("Public|FilterAll", "Alle Dateien (*.*)") +
+                               "\0*.*\0\0"s;
+    const std::string path = saveDialog(
+        {window_, filter, title, FolderOf(shownPath_), ReportFileName(shownPath_), "txt"});
+    if (!path.empty()) {
+        if (const unsigned long error = SaveReportFile(path, WindowText(txtOut_))) {
+            errorBox(window_,
+                     GetLangText("Main|msgSaveFailed", "Der Bericht konnte nicht gespeichert werden.") +
+                         "\r\n\r\n" + path + "\r\n" + platform::SystemErrorText(error),
+                     title);
+        }
+    }
+    FocusReportBox();
+}
+
+void FrmMain::RememberRecent(const std::string& path) {
+    if (FileExists(path) && CanStoreInSettings(path))
+        KeepRecent(WithOpenedFile(ReadRecentFiles(IniPath), path));
+}
+
+void FrmMain::OpenRecent(std::size_t index) {
+    const std::string path = recentFiles_[index];
+    if (FileExists(path)) {
+        ShowPictureInfo(path);
+        return;
+    }
+    // A file that is gone leaves the list; the report shown stays.
+    KeepRecent(WithoutFile(ReadRecentFiles(IniPath), path));
+}
+
+void FrmMain::KeepRecent(std::vector<std::string> files) {
+    StoreRecentFiles(IniPath, files);
+    recentFiles_ = std::move(files);
+    ShowRecentFiles(GetMenu(window_), recentFiles_);
+}
+
 void FrmMain::Open() {
     using namespace std::string_literals;
-    const std::string filter = GetLangText("Public|FilterJPEG", "JPEG-Dateien (*.jpe;*.jpg;*jpeg)") +
+    const std::string filter = GetLangText("Public|FilterPictures", "Bilddateien") + "\0"s +
+                               SupportedPatterns() + "\0"s +
+                               GetLangText("Public|FilterJPEG", "JPEG-Dateien (*.jpe;*.jpg;*jpeg)") +
                                "\0*.jpe;*.jpg;*jpeg\0"s +
                                GetLangText("Public|FilterAll", "Alle Dateien (*.*)") + "\0*.*\0\0"s;
     const std::string title = GetLangText("Main|dlgOpenTitle", "JPEG-Datei \xC3\xB6""ffnen");
-    const std::string path = openDialog(window_, nullptr, filter, 1, "", title, 0);
-    if (FileExists(path)) ShowPictureInfo(path);
+    OpenFile(openDialog(window_, nullptr, filter, 1, "", title, 0));
 }
 
 void FrmMain::CopySelection() {

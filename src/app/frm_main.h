@@ -6,10 +6,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/error_box.h"
 #include "app/font_set.h"
+#include "app/photo_folder.h"
+#include "app/save_dialog.h"
 #include "app/screen_scale.h"
 #include "app/window_focus.h"
+#include "app/window_place.h"
 #include "platform/win32/win_handles.h"
 
 class FrmMain {
@@ -20,6 +25,9 @@ public:
                                                  const std::string& initialDir,
                                                  const std::string& title, DWORD flags)>;
     OpenDialog openDialog;
+    // The save dialog and the failure box of saving the report; replaceable likewise.
+    SaveDialog saveDialog;
+    ErrorBox errorBox;
 
     FrmMain();
     FrmMain(const FrmMain&) = delete;
@@ -32,8 +40,15 @@ public:
     // Shortcuts and dialog keys of the window; true when `message` was handled.
     bool PreTranslate(MSG& message);
 
-    // The report of the file at `path` into the report box, which then has the focus.
+    // Shows the window, maximized when it was left so, and follows its place from here on.
+    void Show();
+
+    // The report of the file at `path` into the report box, which then has the focus; the
+    // title and the file commands then belong to that file.
     void ShowPictureInfo(const std::string& path);
+    // The report of the file at `path` when it names an existing file, as a choice in the open
+    // dialog; nothing happens otherwise.
+    void OpenFile(const std::string& path);
 
 private:
     template <typename Window>
@@ -51,12 +66,19 @@ private:
     void OnDestroy();
 
     void Load();
+    void PlaceAtStart();
     void FillLanguageMenu();
     void ChooseLanguage(std::size_t index);
     void ApplyLanguage();
     void FocusReportBox();
 
     void Open();
+    void ShowFile(const std::string& path);
+    void OpenNeighbour(PhotoStep step);
+    void SaveReport();
+    void RememberRecent(const std::string& path);
+    void OpenRecent(std::size_t index);
+    void KeepRecent(std::vector<std::string> files);
     void CopySelection();
     void CopyAll();
     void SelectAll();
@@ -74,4 +96,9 @@ private:
     ModuleHandle shell32Handle_;
     FontSet designFonts_;
     FontSet languageFonts_;
+    // The file whose report was shown last; empty before any.
+    std::string shownPath_;
+    std::vector<std::string> recentFiles_;
+    PlaceMemory place_;
+    bool startMaximized_ = false;
 };
