@@ -13,9 +13,6 @@
 #include "app/language_font.h"
 #include "app/menu_items.h"
 #include "app/open_dialog.h"
-#include "app/recent_files.h"
-#include "app/recent_menu.h"
-#include "app/report_file.h"
 #include "app/settings_file.h"
 #include "app/window_class.h"
 #include "app/window_placement.h"
@@ -26,7 +23,6 @@
 #include "common/supported_files.h"
 #include "language/lang_table.h"
 #include "language/language_catalogue.h"
-#include "platform/win32/system_error.h"
 #include "platform/win32/wide_text.h"
 #include "report/report_run.h"
 #include "styles/control_library.h"
@@ -89,9 +85,6 @@ UINT LanguageItemId(std::size_t index) { return static_cast<UINT>(IDM_LANGUAGE_F
 void CheckLanguageItem(HMENU menu, std::size_t index, bool checked) {
     CheckMenuItem(menu, LanguageItemId(index), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
-
-// The commands that need a shown file.
-constexpr UINT kFileCommands[] = {IDM_FILE_PREV, IDM_FILE_NEXT, IDM_FILE_RELOAD, IDM_FILE_SAVE};
 
 bool IsEscape(UINT message, WPARAM wParam) {
     return (message == WM_KEYDOWN && wParam == VK_ESCAPE) || (message == WM_CHAR && wParam == 0x1B);
@@ -200,10 +193,7 @@ bool FrmMain::OnCreate() {
 void FrmMain::Load() {
     RunStep([this] { FillLanguageMenu(); });
     RunStep([this] { ApplyLanguage(); });
-    RunStep([this] {
-        recentFiles_ = ReadRecentFiles(IniPath);
-        ShowRecentFiles(GetMenu(window_), recentFiles_);
-    });
+    RunStep([this] { ShowStoredRecentFiles(); });
     RunStep([this] { PlaceAtStart(); });
 }
 
@@ -302,7 +292,7 @@ void FrmMain::OnCommand(WORD id) {
         OpenNeighbour(PhotoStep::Next);
         break;
     case IDM_FILE_RELOAD:
-        if (!shownPath_.empty()) OpenFile(shownPath_);
+        Reload();
         break;
     case IDM_FILE_SAVE:
         SaveReport();
@@ -369,64 +359,6 @@ void FrmMain::ShowPictureInfo(const std::string& path) {
     });
     SetCursor(normal);
     FocusReportBox();
-}
-
-void FrmMain::OpenFile(const std::string& path) {
-    if (FileExists(path)) ShowPictureInfo(path);
-}
-
-void FrmMain::ShowFile(const std::string& path) {
-    shownPath_ = path;
-    SetWindowTextUtf8(window_, FileNameOf(path) + " - Fotoskop");
-    for (const UINT id : kFileCommands) EnableMenuItem(GetMenu(window_), id, MF_BYCOMMAND | MF_ENABLED);
-    RememberRecent(path);
-}
-
-void FrmMain::OpenNeighbour(PhotoStep step) {
-    if (shownPath_.empty()) return;
-    if (const std::optional<std::string> neighbour = NeighbourPhoto(shownPath_, step))
-        OpenFile(*neighbour);
-}
-
-void FrmMain::SaveReport() {
-    using namespace std::string_literals;
-    if (shownPath_.empty()) return;
-    const std::string title = GetLangText("Main|dlgSaveTitle", "Bericht speichern");
-    const std::string filter = GetLangText("Public|FilterText", "Textdateien (*.txt)") +
-                               "\0*.txt\0"s + GetLangText("Public|FilterAll", "Alle Dateien (*.*)") +
-                               "\0*.*\0\0"s;
-    const std::string path = saveDialog(
-        {window_, filter, title, FolderOf(shownPath_), ReportFileName(shownPath_), "txt"});
-    if (!path.empty()) {
-        if (const unsigned long error = SaveReportFile(path, WindowText(txtOut_))) {
-            errorBox(window_,
-                     GetLangText("Main|msgSaveFailed", "Der Bericht konnte nicht gespeichert werden.") +
-                         "\r\n\r\n" + path + "\r\n" + platform::SystemErrorText(error),
-                     title);
-        }
-    }
-    FocusReportBox();
-}
-
-void FrmMain::RememberRecent(const std::string& path) {
-    if (FileExists(path) && CanStoreInSettings(path))
-        KeepRecent(WithOpenedFile(ReadRecentFiles(IniPath), path));
-}
-
-void FrmMain::OpenRecent(std::size_t index) {
-    const std::string path = recentFiles_[index];
-    if (FileExists(path)) {
-        ShowPictureInfo(path);
-        return;
-    }
-    // A file that is gone leaves the list; the report shown stays.
-    KeepRecent(WithoutFile(ReadRecentFiles(IniPath), path));
-}
-
-void FrmMain::KeepRecent(std::vector<std::string> files) {
-    StoreRecentFiles(IniPath, files);
-    recentFiles_ = std::move(files);
-    ShowRecentFiles(GetMenu(window_), recentFiles_);
 }
 
 void FrmMain::Open() {

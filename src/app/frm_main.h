@@ -74,10 +74,12 @@ private:
 
     void Open();
     void ShowFile(const std::string& path);
+    void Reload();
     void OpenNeighbour(PhotoStep step);
     void SaveReport();
     void RememberRecent(const std::string& path);
     void OpenRecent(std::size_t index);
+    void ShowStoredRecentFiles();
     void KeepRecent(std::vector<std::string> files);
     void CopySelection();
     void CopyAll();
