@@ -16,10 +16,11 @@ namespace {
 // The shell's order by name. Names it counts as equal ("a01" and "a1", or two that differ in
 // letter case only where the file system tells them apart) keep an order of their own, so
 // that stepping reaches every one of them.
-bool ComesBefore(const std::string& a, const std::string& b) {
-    const int natural = StrCmpLogicalW(platform::Utf8ToWide(a).c_str(), platform::Utf8ToWide(b).c_str());
+bool ComesBefore(const std::wstring& a, const std::wstring& b) {
+    const int natural = StrCmpLogicalW(a.c_str(), b.c_str());
     if (natural != 0) return natural < 0;
-    const int ignoringCase = platform::CompareTextIgnoringCase(a, b);
+    const int ignoringCase =
+        platform::CompareTextIgnoringCase(platform::WideToUtf8(a), platform::WideToUtf8(b));
     if (ignoringCase != 0) return ignoringCase < 0;
     return a < b;
 }
@@ -27,27 +28,30 @@ bool ComesBefore(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::optional<std::string> NeighbourPhoto(const std::string& shown, PhotoStep step) {
-    const std::string shownName = FileNameOf(shown);
     const std::string folder = FolderOf(shown);
-    std::vector<std::string> names = platform::ListFolderFiles(folder, "*");
-    std::erase_if(names, [](const std::string& name) { return !HasSupportedExtension(name); });
-    std::string current = shownName;
+    // Wide once, for the many comparisons.
+    std::vector<std::wstring> names;
+    for (const std::string& name : platform::ListFolderFiles(folder, "*")) {
+        if (HasSupportedExtension(name)) names.push_back(platform::Utf8ToWide(name));
+    }
+    std::wstring current = platform::Utf8ToWide(FileNameOf(shown));
     // A path typed in other letter case names the same file; its place is that file's.
     if (std::find(names.begin(), names.end(), current) == names.end()) {
-        const auto same = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
-            return platform::CompareTextIgnoringCase(name, current) == 0;
+        const std::string typed = FileNameOf(shown);
+        const auto same = std::find_if(names.begin(), names.end(), [&](const std::wstring& name) {
+            return platform::CompareTextIgnoringCase(platform::WideToUtf8(name), typed) == 0;
         });
         if (same != names.end()) current = *same;
     }
     // The nearest name that comes after the current one in the direction of the step.
-    const auto inStepOrder = [step](const std::string& a, const std::string& b) {
+    const auto inStepOrder = [step](const std::wstring& a, const std::wstring& b) {
         return step == PhotoStep::Next ? ComesBefore(a, b) : ComesBefore(b, a);
     };
-    const std::string* found = nullptr;
-    for (const std::string& name : names) {
+    const std::wstring* found = nullptr;
+    for (const std::wstring& name : names) {
         if (inStepOrder(current, name) && (found == nullptr || inStepOrder(name, *found)))
             found = &name;
     }
     if (found == nullptr) return std::nullopt;
-    return folder + *found;
+    return folder + platform::WideToUtf8(*found);
 }

@@ -23,8 +23,8 @@ void DeleteItem(HMENU bar, UINT id) {
     if (FindMenuItem(bar, id, place)) DeleteMenu(place.menu, place.position, MF_BYPOSITION);
 }
 
-}  // namespace
-
+// The item text of entry `index` (from 0): its number as access key and the file's name, with
+// every "&" of the name shown as itself.
 std::wstring RecentItemText(std::size_t index, const std::string& path) {
     std::wstring text = L"&" + std::to_wstring(index + 1) + L" ";
     for (const wchar_t c : platform::Utf8ToWide(FileNameOf(path))) {
@@ -33,6 +33,8 @@ std::wstring RecentItemText(std::size_t index, const std::string& path) {
     }
     return text;
 }
+
+}  // namespace
 
 void ShowRecentFiles(HMENU bar, const std::vector<std::string>& files) {
     for (UINT id = IDM_RECENT_FIRST; id < IDM_RECENT_FIRST + kRecentFileCount; ++id)
