@@ -47,17 +47,20 @@ void StoreWindowPlace(const std::string& iniPath, const WindowPlace& place) {
 }
 
 void PlaceMemory::Track(HWND window) {
-    if (IsIconic(window) || IsZoomed(window)) return;
-    GetWindowRect(window, &normal_);
+    if (!IsIconic(window) && !IsZoomed(window)) GetWindowRect(window, &normal_);
+    // The program places the window only before the session starts: a change after it is the
+    // user's. Minimizing alone changes no place.
+    if (start_ && Current(window) != *start_) changed_ = true;
 }
 
-void PlaceMemory::StartSession(HWND window) { start_ = Current(window); }
+void PlaceMemory::StartSession(HWND window) {
+    start_ = Current(window);
+    changed_ = false;
+}
 
 std::optional<WindowPlace> PlaceMemory::Changed(HWND window) const {
-    if (!start_) return std::nullopt;
-    const WindowPlace now = Current(window);
-    if (now == *start_) return std::nullopt;
-    return now;
+    if (!changed_) return std::nullopt;
+    return Current(window);
 }
 
 WindowPlace PlaceMemory::Current(HWND window) const {

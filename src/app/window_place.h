@@ -25,12 +25,13 @@ void StoreWindowPlace(const std::string& iniPath, const WindowPlace& place);
 class PlaceMemory {
 public:
     // After a move or a resize: the rectangle, while the window is neither minimized nor
-    // maximized.
+    // maximized; once the session has started, whether the place is another than at its start.
     void Track(HWND window);
     // Once the window is shown as the program placed it: what the user starts from.
     void StartSession(HWND window);
-    // The place at the end of the session when it differs from the start; nothing when the
-    // user left it alone or the session never started.
+    // The place at the end of the session when the user moved, resized, maximized or restored
+    // the window in it (also when it is back where it started); nothing when the user left it
+    // alone or the session never started.
     std::optional<WindowPlace> Changed(HWND window) const;
 
 private:
@@ -38,4 +39,5 @@ private:
 
     RECT normal_{};
     std::optional<WindowPlace> start_;
+    bool changed_ = false;
 };

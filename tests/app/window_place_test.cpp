@@ -121,7 +121,13 @@ TEST_F(WindowPlaceTest, IsStoredAtCloseOnlyWhenTheUserChangedIt) {
         {"maximized and restored", [](HWND window) {
              ShowWindow(window, SW_MAXIMIZE);
              ShowWindow(window, SW_RESTORE);
-         }, nullptr, nullptr},
+         }, "centred", "0"},
+        {"moved and moved back", [](HWND window) {
+             RECT outer{};
+             GetWindowRect(window, &outer);
+             SetWindowPos(window, nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+             SetWindowPos(window, nullptr, outer.left, outer.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+         }, "centred", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
