@@ -11,6 +11,14 @@
 #define IDM_FILE 1000
 #define IDM_FILE_OPEN 1001
 #define IDM_FILE_EXIT 1002
+#define IDM_FILE_PREV 1003
+#define IDM_FILE_NEXT 1004
+#define IDM_FILE_RELOAD 1005
+#define IDM_FILE_SAVE 1006
+// The recent files above Exit: entry i has the command IDM_RECENT_FIRST + i, and a separator
+// of its own follows them.
+#define IDM_RECENT_FIRST 1040
+#define IDM_RECENT_SEPARATOR 1049
 #define IDM_EDIT 1010
 #define IDM_EDIT_COPY 1011
 #define IDM_EDIT_COPY_ALL 1012

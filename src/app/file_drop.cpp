@@ -1,6 +1,6 @@
 #include "app/file_drop.h"
 
-#include "common/text_helpers.h"
+#include "common/supported_files.h"
 #include "platform/win32/wide_text.h"
 
 std::vector<std::string> DroppedFiles(HDROP drop) {
@@ -20,12 +20,6 @@ std::vector<std::string> DroppedFiles(HDROP drop) {
 
 std::optional<std::string> FileToOpen(const std::vector<std::string>& files) {
     if (files.empty()) return std::nullopt;
-    if (files.size() == 1) return files.front();
-    const std::string name = LowerCase(files.front());
-    for (const char* ending : {".jpe", ".jpg", ".jpeg"}) {
-        const std::string_view tail(ending);
-        if (name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-            return files.front();
-    }
+    if (files.size() == 1 || HasSupportedExtension(files.front())) return files.front();
     return std::nullopt;
 }

@@ -1,4 +1,4 @@
-// Files dropped from the shell on the report box.
+// Files dropped from the shell on the main window.
 #pragma once
 
 #include <windows.h>
@@ -12,5 +12,5 @@
 std::vector<std::string> DroppedFiles(HDROP drop);
 
 // The file a drop opens: a single file whatever its name; of several, the first when its name
-// ends in ".jpe", ".jpg" or ".jpeg" (any letter case); otherwise none.
+// ends in a supported extension (any letter case); otherwise none.
 std::optional<std::string> FileToOpen(const std::vector<std::string>& files);

@@ -22,6 +22,7 @@
 #include "app/window_text.h"
 #include "app/window_thunk.h"
 #include "common/file_helpers.h"
+#include "common/supported_files.h"
 #include "language/lang_table.h"
 #include "language/language_catalogue.h"
 #include "platform/win32/wide_text.h"
@@ -33,11 +34,11 @@ namespace {
 constexpr wchar_t kClassName[] = L"FotoskopMain";
 
 // Children are left out of the window's own painting, so that a control the layout moves
-// into a newly uncovered area is not painted over.
+// into a newly uncovered area is not painted over. Files dropped anywhere on it open.
 constexpr TopWindowLayout kWindow{kClassName,
                                   L"Fotoskop",
                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                  WS_EX_APPWINDOW,
+                                  WS_EX_APPWINDOW | WS_EX_ACCEPTFILES,
                                   8610,
                                   5820,
                                   false};
@@ -69,6 +70,10 @@ struct MenuCaption {
 constexpr MenuCaption kMenuCaptions[] = {
     {IDM_FILE, "Main|mnuFile", "&Datei"},
     {IDM_FILE_OPEN, "Main|mnuFileOpen", "&\xC3\x96" "ffnen..."},
+    {IDM_FILE_PREV, "Main|mnuFilePrev", "&Vorheriges Bild"},
+    {IDM_FILE_NEXT, "Main|mnuFileNext", "&N\xC3\xA4" "chstes Bild"},
+    {IDM_FILE_RELOAD, "Main|mnuFileReload", "&Neu laden"},
+    {IDM_FILE_SAVE, "Main|mnuFileSave", "Bericht &speichern unter..."},
     {IDM_FILE_EXIT, "Main|mnuFileExit", "B&eenden"},
     {IDM_EDIT, "Main|mnuEdit", "B&earbeiten"},
     {IDM_EDIT_COPY, "Main|mnuEditCopy", "&Kopieren"},
@@ -94,7 +99,10 @@ bool IsEscape(UINT message, WPARAM wParam) {
 }  // namespace
 
 FrmMain::FrmMain()
-    : openDialog(ShowOpenDialog), shellOpen(OpenWithShell), errorBox(ShowErrorBox) {}
+    : openDialog(ShowOpenDialog),
+      saveDialog(ShowSaveDialog),
+      shellOpen(OpenWithShell),
+      errorBox(ShowErrorBox) {}
 
 HWND FrmMain::Create(HINSTANCE instance) {
     if (!RegisterWindowClass(instance, kClassName, WindowThunk<FrmMain>,
@@ -103,6 +111,12 @@ HWND FrmMain::Create(HINSTANCE instance) {
     accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_MAIN_ACCELERATORS));
     const HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAIN_MENU));
     return CreateTopWindow(kWindow, instance, nullptr, menu, this);
+}
+
+void FrmMain::Show() {
+    ShowWindow(window_, startMaximized_ ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    place_.StartSession(window_);
 }
 
 bool FrmMain::PreTranslate(MSG& message) {
@@ -121,6 +135,10 @@ LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SIZE:
         OnSize(LOWORD(lParam), HIWORD(lParam));
+        place_.Track(window_);
+        return 0;
+    case WM_MOVE:
+        place_.Track(window_);
         return 0;
     case WM_COMMAND:
         OnCommand(LOWORD(wParam));
@@ -187,7 +205,20 @@ bool FrmMain::OnCreate() {
 void FrmMain::Load() {
     RunStep([this] { FillLanguageMenu(); });
     RunStep([this] { ApplyLanguage(); });
-    CenterOnScreen(window_);
+    RunStep([this] { ShowStoredRecentFiles(); });
+    RunStep([this] { PlaceAtStart(); });
+}
+
+void FrmMain::PlaceAtStart() {
+    const std::optional<WindowPlace> stored = StoredWindowPlace(IniPath);
+    if (!stored) {
+        CenterOnScreen(window_);
+        return;
+    }
+    const RECT& r = stored->normal;
+    SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    startMaximized_ = stored->maximized;
 }
 
 void FrmMain::FillLanguageMenu() {
@@ -270,6 +301,18 @@ void FrmMain::OnCommand(WORD id) {
     case IDM_FILE_OPEN:
         Open();
         break;
+    case IDM_FILE_PREV:
+        OpenNeighbour(PhotoStep::Previous);
+        break;
+    case IDM_FILE_NEXT:
+        OpenNeighbour(PhotoStep::Next);
+        break;
+    case IDM_FILE_RELOAD:
+        Reload();
+        break;
+    case IDM_FILE_SAVE:
+        SaveReport();
+        break;
     case IDM_FILE_EXIT:
     case IDC_MAIN_CMDEXIT:
         DestroyWindow(window_);
@@ -293,7 +336,9 @@ void FrmMain::OnCommand(WORD id) {
         ShowInfo();
         break;
     default:
-        if (id >= IDM_LANGUAGE_FIRST && static_cast<std::size_t>(id - IDM_LANGUAGE_FIRST) < LanguageList.size())
+        if (id >= IDM_RECENT_FIRST && static_cast<std::size_t>(id - IDM_RECENT_FIRST) < recentFiles_.size())
+            OpenRecent(id - IDM_RECENT_FIRST);
+        else if (id >= IDM_LANGUAGE_FIRST && static_cast<std::size_t>(id - IDM_LANGUAGE_FIRST) < LanguageList.size())
             ChooseLanguage(id - IDM_LANGUAGE_FIRST);
         break;
     }
@@ -312,6 +357,10 @@ LRESULT FrmMain::OnColorStatic(HWND control) {
 }
 
 void FrmMain::OnDestroy() {
+    RunStep([this] {
+        if (const std::optional<WindowPlace> changed = place_.Changed(window_))
+            StoreWindowPlace(IniPath, *changed);
+    });
     shell32Handle_.reset();
     PostQuitMessage(0);
 }
@@ -327,6 +376,7 @@ void FrmMain::ShowPictureInfo(const std::string& path) {
     RunStep([&] {
         report = RunReport(path);
         SetWindowTextUtf8(txtOut_, report.text);
+        ShowFile(path);
     });
     ShowPreviewAndMap(path, report);
     SetCursor(normal);
@@ -355,12 +405,13 @@ void FrmMain::ApplyPreviewSetting() {
 
 void FrmMain::Open() {
     using namespace std::string_literals;
-    const std::string filter = GetLangText("Public|FilterJPEG", "JPEG-Dateien (*.jpe;*.jpg;*jpeg)") +
+    const std::string filter = GetLangText("Public|FilterPictures", "Bilddateien") + "\0"s +
+                               SupportedPatterns() + "\0"s +
+                               GetLangText("Public|FilterJPEG", "JPEG-Dateien (*.jpe;*.jpg;*jpeg)") +
                                "\0*.jpe;*.jpg;*jpeg\0"s +
                                GetLangText("Public|FilterAll", "Alle Dateien (*.*)") + "\0*.*\0\0"s;
     const std::string title = GetLangText("Main|dlgOpenTitle", "JPEG-Datei \xC3\xB6""ffnen");
-    const std::string path = openDialog(window_, nullptr, filter, 1, "", title, 0);
-    if (FileExists(path)) ShowPictureInfo(path);
+    OpenFile(openDialog(window_, nullptr, filter, 1, "", title, 0));
 }
 
 void FrmMain::CopySelection() {

@@ -7,12 +7,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/error_box.h"
 #include "app/font_set.h"
+#include "app/photo_folder.h"
 #include "app/preview_pane.h"
+#include "app/save_dialog.h"
 #include "app/screen_scale.h"
 #include "app/shell_link.h"
 #include "app/window_focus.h"
+#include "app/window_place.h"
 #include "platform/win32/win_handles.h"
 #include "report/report_run.h"
 
@@ -24,8 +29,11 @@ public:
                                                  const std::string& initialDir,
                                                  const std::string& title, DWORD flags)>;
     OpenDialog openDialog;
-    // The shell and the failure box of the map link, as the about dialog's links have them.
+    // The save dialog; replaceable likewise.
+    SaveDialog saveDialog;
+    // The shell of the map link, as the about dialog's links have it.
     ShellOpen shellOpen;
+    // The failure box of saving the report and of the map link.
     ErrorBox errorBox;
 
     FrmMain();
@@ -39,8 +47,15 @@ public:
     // Shortcuts and dialog keys of the window; true when `message` was handled.
     bool PreTranslate(MSG& message);
 
-    // The report of the file at `path` into the report box, which then has the focus.
+    // Shows the window, maximized when it was left so, and follows its place from here on.
+    void Show();
+
+    // The report of the file at `path` into the report box, which then has the focus; the
+    // title and the file commands then belong to that file.
     void ShowPictureInfo(const std::string& path);
+    // The report of the file at `path` when it names an existing file, as a choice in the open
+    // dialog; nothing happens otherwise.
+    void OpenFile(const std::string& path);
 
     // The picture pane beside the report box.
     PreviewPane& Preview() { return preview_; }
@@ -61,12 +76,21 @@ private:
     void OnDestroy();
 
     void Load();
+    void PlaceAtStart();
     void FillLanguageMenu();
     void ChooseLanguage(std::size_t index);
     void ApplyLanguage();
     void FocusReportBox();
 
     void Open();
+    void ShowFile(const std::string& path);
+    void Reload();
+    void OpenNeighbour(PhotoStep step);
+    void SaveReport();
+    void RememberRecent(const std::string& path);
+    void OpenRecent(std::size_t index);
+    void ShowStoredRecentFiles();
+    void KeepRecent(std::vector<std::string> files);
     void CopySelection();
     void CopyAll();
     void SelectAll();
@@ -90,4 +114,9 @@ private:
     FontSet languageFonts_;
     PreviewPane preview_;
     std::optional<std::string> mapAddress_;  // of the report shown, when it has a position
+    // The file whose report was shown last; empty before any.
+    std::string shownPath_;
+    std::vector<std::string> recentFiles_;
+    PlaceMemory place_;
+    bool startMaximized_ = false;
 };

@@ -21,5 +21,5 @@ HMENU SubmenuOf(HMENU menu, UINT id);
 bool SetMenuItemText(HMENU menu, UINT id, const std::wstring& text);
 
 // The text that shows an item's shortcut from the accelerator table ("Strg+O" with a German
-// keyboard's name of the Ctrl key); empty when the command has none.
+// keyboard's name of the Ctrl key, "Alt+Left", "F5"); empty when the command has none.
 std::wstring ShortcutText(HACCEL accelerators, UINT id);

@@ -5,14 +5,10 @@
 Settings AppSettings;
 std::string IniPath;
 
-namespace {
-constexpr std::size_t kValueBufferSize = 10240;
-}
-
 std::string ReadIni(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& defaultValue) {
     std::string value =
-        platform::ReadProfileValue(file, section, key, defaultValue, kValueBufferSize);
+        platform::ReadProfileValue(file, section, key, defaultValue, kIniValueBufferSize);
     return value.empty() ? defaultValue : value;
 }
 

@@ -1,6 +1,7 @@
 // The program's settings and the settings file beside the executable.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct Settings {
@@ -13,8 +14,11 @@ extern Settings AppSettings;
 // AppDir + the executable's base name + ".ini"; set by start-up.
 extern std::string IniPath;
 
-// The value of `key`, or `defaultValue` when it is missing or empty; values are read into a
-// buffer of 10,240 characters, so a longer one arrives cut to 10,239.
+// Values are read into a buffer of this many characters, so a longer one arrives cut to one
+// character less.
+inline constexpr std::size_t kIniValueBufferSize = 10240;
+
+// The value of `key`, or `defaultValue` when it is missing or empty.
 std::string ReadIni(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& defaultValue);
 // True when the value was stored.

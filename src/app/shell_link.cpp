@@ -24,11 +24,6 @@ bool OpenWithShell(HWND owner, const std::string& target, const std::string& fol
     return result > 32;
 }
 
-void ShowErrorBox(HWND owner, const std::string& text, const std::string& title) {
-    MessageBoxW(owner, platform::Utf8ToWide(text).c_str(), platform::Utf8ToWide(title).c_str(),
-                MB_ICONERROR | MB_OK);
-}
-
 void ShowFailureBox(HWND owner, const FailureBox& box, const ErrorBox& errorBox) {
     errorBox(owner, GetLangText(box.textKey, box.textDefault),
              GetLangText(box.titleKey, box.titleDefault));

@@ -8,16 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/error_box.h"
+
 // Hands a link target to the shell; true when it opened.
 using ShellOpen =
     std::function<bool(HWND owner, const std::string& target, const std::string& folder)>;
-// Shows a failure box with the error icon and an OK button.
-using ErrorBox =
-    std::function<void(HWND owner, const std::string& text, const std::string& title)>;
 
 // The shell's "open" of `target` from `folder`, shown maximised.
 bool OpenWithShell(HWND owner, const std::string& target, const std::string& folder);
-void ShowErrorBox(HWND owner, const std::string& text, const std::string& title);
 
 // The language keys and German defaults of a failure box's text and title.
 struct FailureBox {

@@ -5,9 +5,11 @@
 #include "app/preview_setting.h"
 #include "app/screen_scale.h"
 #include "app/settings_file.h"
+#include "app/start_file.h"
 #include "app/window_step.h"
 #include "common/app_paths.h"
 #include "language/lang_table.h"
+#include "platform/win32/command_line.h"
 #include "styles/control_library.h"
 #include "styles/style_manifest.h"
 
@@ -41,9 +43,13 @@ int Main(HINSTANCE instance) {
     LoadLanguageFile(AppSettings.Language);
 
     FrmMain window;
-    const HWND shown = window.Create(instance);
-    if (shown == nullptr) return 1;
-    ShowWindow(shown, SW_SHOWNORMAL);
-    UpdateWindow(shown);
+    if (window.Create(instance) == nullptr) return 1;
+    window.Show();
+    // A file handed over at the start opens once the window is there, as if chosen in the open
+    // dialog.
+    RunStep([&] {
+        if (const std::optional<std::string> file = FileToOpenAtStart(platform::ProgramArguments()))
+            window.OpenFile(*file);
+    });
     return RunMessageLoop(window);
 }

@@ -2,6 +2,18 @@
 
 #include "platform/platform.h"
 
+namespace {
+
+std::size_t LastSeparator(const std::string& path) {
+#ifdef _WIN32
+    return path.find_last_of("\\:");
+#else
+    return path.rfind('/');
+#endif
+}
+
+}  // namespace
+
 bool FileExists(const std::string& path) {
     const auto attributes = platform::FileAttributes(path);
     return attributes &&
@@ -9,11 +21,13 @@ bool FileExists(const std::string& path) {
 }
 
 std::string FileNameOf(const std::string& path) {
-#ifdef _WIN32
-    const std::size_t separator = path.find_last_of("\\:");
-#else
-    const std::size_t separator = path.rfind('/');
-#endif
+    const std::size_t separator = LastSeparator(path);
     if (separator == std::string::npos) return {};
     return path.substr(separator + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t separator = LastSeparator(path);
+    if (separator == std::string::npos) return {};
+    return path.substr(0, separator + 1);
 }

@@ -1,7 +1,6 @@
 #include "common/supported_files.h"
 
 #include <algorithm>
-#include <string>
 
 #include "common/text_helpers.h"
 
@@ -15,6 +14,16 @@ constexpr std::string_view kExtensions[] = {
 }  // namespace
 
 std::span<const std::string_view> SupportedExtensions() { return kExtensions; }
+
+std::string SupportedPatterns() {
+    std::string patterns;
+    for (const std::string_view extension : kExtensions) {
+        if (!patterns.empty()) patterns += ';';
+        patterns += '*';
+        patterns += extension;
+    }
+    return patterns;
+}
 
 bool HasSupportedExtension(std::string_view fileName) {
     const std::string lower = LowerCase(fileName);

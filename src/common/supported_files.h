@@ -3,10 +3,14 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 // With their leading dot, in lower case.
 std::span<const std::string_view> SupportedExtensions();
+
+// The extensions as the patterns of a file dialog's filter: "*.jpg;*.jpeg;...".
+std::string SupportedPatterns();
 
 // True when the file name (or path) ends with one of the extensions, letter case ignored.
 bool HasSupportedExtension(std::string_view fileName);

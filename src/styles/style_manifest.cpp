@@ -6,8 +6,8 @@
 #include "common/file_helpers.h"
 #include "common/version.h"
 #include "platform/utf8.h"
+#include "platform/win32/file_write.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win_handles.h"
 #include "styles/restart.h"
 
 namespace {
@@ -15,17 +15,6 @@ namespace {
 bool IsAssemblyNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
            c == '.' || c == '-' || c == '_';
-}
-
-bool WriteWhole(const std::wstring& path, const std::string& bytes) {
-    const HANDLE created = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (created == INVALID_HANDLE_VALUE) return false;
-    const KernelHandle file(created);
-    DWORD written = 0;
-    return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                     nullptr) &&
-           written == bytes.size() && FlushFileBuffers(file.get());
 }
 
 }  // namespace
@@ -64,14 +53,7 @@ bool WriteManifestIfMissing(const std::string& path, const std::string& text) {
     if (FileExists(path)) return false;
     // A cut manifest would keep the program from starting at all: the system reads only the
     // whole file under the manifest's name.
-    const std::wstring widePath = platform::Utf8ToWide(path);
-    const std::wstring temporary =
-        widePath + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
-    if (WriteWhole(temporary, text + "\r\n") &&
-        MoveFileExW(temporary.c_str(), widePath.c_str(), MOVEFILE_WRITE_THROUGH))
-        return true;
-    DeleteFileW(temporary.c_str());
-    return false;
+    return platform::WriteFileWhole(path, text + "\r\n", false) == 0;
 }
 
 bool RestartWithManifest(const std::string& path, const std::string& text,

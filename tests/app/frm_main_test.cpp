@@ -62,11 +62,13 @@ TEST_F(MainWindow, ShowsTitleMenusAndButtonInGerman) {
         int bar;
         int item;
         const wchar_t* caption;
-        const wchar_t* shortcutEnd;  // the item's text ends in "+" and this letter
+        const wchar_t* shortcutEnd;  // the item's text ends in this key, after a "+" or a tab
     };
     const Item items[] = {
         {0, -1, L"&Datei", nullptr},           {0, 0, L"&\u00D6ffnen...", L"+O"},
-        {0, 2, L"B&eenden", nullptr},          {1, -1, L"B&earbeiten", nullptr},
+        {0, 1, L"&Vorheriges Bild", L"Alt+Left"}, {0, 2, L"&N\u00E4" "chstes Bild", L"Alt+Right"},
+        {0, 3, L"&Neu laden", L"\tF5"},        {0, 5, L"Bericht &speichern unter...", L"+S"},
+        {0, 7, L"B&eenden", nullptr},          {1, -1, L"B&earbeiten", nullptr},
         {1, 0, L"&Kopieren", L"+C"},           {1, 1, L"Alles k&opieren", L"+K"},
         {1, 3, L"&Alles markieren", L"+A"},    {2, -1, L"E&xtras", nullptr},
         {2, 0, L"&Einstellungen...", nullptr}, {2, 2, L"Sprache / &Language", nullptr},
@@ -80,7 +82,7 @@ TEST_F(MainWindow, ShowsTitleMenusAndButtonInGerman) {
         EXPECT_EQ(caption, item.caption);
         if (item.shortcutEnd) {
             ASSERT_NE(text.find(L'\t'), std::wstring::npos);
-            EXPECT_EQ(text.substr(text.size() - 2), item.shortcutEnd);
+            EXPECT_TRUE(text.ends_with(item.shortcutEnd)) << text;
         } else {
             EXPECT_EQ(text.find(L'\t'), std::wstring::npos);
         }
@@ -151,7 +153,9 @@ TEST_F(MainWindow, OpenShowsTheReportOfAnExistingChoice) {
     };
     Command(IDM_FILE_OPEN);
     using namespace std::string_literals;
-    EXPECT_EQ(offered, "JPEG-Dateien (*.jpe;*.jpg;*jpeg)\0*.jpe;*.jpg;*jpeg\0"
+    EXPECT_EQ(offered, "Bilddateien\0*.jpg;*.jpeg;*.jpe;*.tif;*.tiff;*.dng;*.cr2;*.cr3;*.nef;*.arw;"
+                       "*.orf;*.rw2;*.pef;*.srw;*.heic;*.heif;*.avif;*.png;*.webp\0"
+                       "JPEG-Dateien (*.jpe;*.jpg;*jpeg)\0*.jpe;*.jpg;*jpeg\0"
                        "Alle Dateien (*.*)\0*.*\0\0"s);
     EXPECT_EQ(title, "JPEG-Datei \xC3\xB6" "ffnen");
     const std::string report = RunReport(jpeg).text;
@@ -166,10 +170,21 @@ TEST_F(MainWindow, OpenShowsTheReportOfAnExistingChoice) {
     }
 }
 
-TEST_F(MainWindow, DropOpensByTheDropRules) {
+// The window a drop on `control` reaches: the shell hands it to the nearest window, from the
+// control up, that accepts files.
+HWND DropReceiver(HWND control) {
+    while (control != nullptr && (GetWindowLongW(control, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) == 0)
+        control = GetParent(control);
+    return control;
+}
+
+TEST_F(MainWindow, DropsAnywhereOnTheWindowOpenByTheDropRules) {
     const std::string jpeg = Sample("drop.JPG");
+    const std::string heif = Sample("phone.HEIC");
     const std::string text = folder + "notes.txt";
     fixture::WriteFile(text, "not a picture");
+    const std::string video = folder + "clip.mp4";
+    fixture::WriteFile(video, "not a picture");
     struct DropCase {
         const char* name;
         std::vector<std::string> files;
@@ -178,14 +193,20 @@ TEST_F(MainWindow, DropOpensByTheDropRules) {
     const DropCase cases[] = {
         {"one file of any kind", {text}, text},
         {"first of several is a JPEG", {jpeg, text}, jpeg},
-        {"first of several is no JPEG", {text, jpeg}, ""},
+        {"first of several is a phone's photo", {heif, jpeg}, heif},
+        {"first of several is no photo", {text, jpeg}, ""},
+        {"first of several is a video", {video, jpeg}, ""},
         {"no files", {}, ""},
     };
-    for (const DropCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetWindowTextW(txtOut, L"before");
-        SendMessageW(txtOut, WM_DROPFILES, reinterpret_cast<WPARAM>(apptest::MakeDrop(c.files)), 0);
-        EXPECT_EQ(Report(), c.opened.empty() ? "before" : RunReport(c.opened).text);
+    for (const HWND part : {window, txtOut, cmdExit, GetDlgItem(window, IDC_MAIN_LINEMENU)}) {
+        const HWND receiver = DropReceiver(part);
+        ASSERT_TRUE(receiver == window || receiver == txtOut);
+        for (const DropCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " on control " << GetDlgCtrlID(part));
+            SetWindowTextW(txtOut, L"before");
+            SendMessageW(receiver, WM_DROPFILES, reinterpret_cast<WPARAM>(apptest::MakeDrop(c.files)), 0);
+            EXPECT_EQ(Report(), c.opened.empty() ? "before" : RunReport(c.opened).text);
+        }
     }
 }
 
@@ -234,14 +255,7 @@ TEST_F(MainWindow, ShortcutWorksWhileTheReportBoxHasTheFocus) {
     main.ShowPictureInfo(Sample("shortcut.jpg"));
     apptest::SetClipboardTo("older text");
     SetFocus(txtOut);
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    MSG message{txtOut, WM_KEYDOWN, 'K', 1, 0, {}};
-    EXPECT_TRUE(main.PreTranslate(message));
-    keys[VK_CONTROL] = 0;
-    SetKeyboardState(keys);
+    EXPECT_TRUE(apptest::PressShortcut(main, txtOut, 'K', VK_CONTROL));
     EXPECT_EQ(apptest::ClipboardText(), Report());
 }
 

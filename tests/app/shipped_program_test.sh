@@ -20,7 +20,7 @@ case "$headers" in *.debug*) fail "fotoskop.exe carries debug information" ;; es
 "$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | while read -r library; do
     case "$(printf '%s' "$library" | tr 'A-Z' 'a-z')" in
     comctl32.dll | comdlg32.dll | gdi32.dll | kernel32.dll | msvcrt.dll | ole32.dll | \
-        oleaut32.dll | shell32.dll | user32.dll | version.dll) ;;
+        oleaut32.dll | shell32.dll | shlwapi.dll | user32.dll | version.dll) ;;
     *) fail "fotoskop.exe imports $library, which Windows does not bring" ;;
     esac
 done

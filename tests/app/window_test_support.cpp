@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/frm_main.h"
 #include "app/settings_file.h"
 #include "common/app_paths.h"
 #include "language/lang_table.h"
@@ -137,10 +138,10 @@ std::string WindowText(HWND window) {
     return platform::WideToUtf8(text);
 }
 
-void WriteSampleJpeg(const std::string& path) {
+void WriteSampleJpeg(const std::string& path, const std::string& model) {
     fixture::ExifBuilder builder(fixture::Order::BigEndian);
     builder.Add(builder.First(), 0x010F, fixture::Ascii("Canon"));
-    builder.Add(builder.First(), 0x0110, fixture::Ascii("Canon EOS 5D"));
+    builder.Add(builder.First(), 0x0110, fixture::Ascii(model));
     const auto exif = builder.NewDirectory();
     builder.PointAt(builder.First(), 0x8769, exif);
     builder.Add(exif, 0x829A, fixture::Rational(1, 250));
@@ -167,6 +168,21 @@ HDROP MakeDrop(const std::vector<std::string>& files) {
     std::memcpy(drop + 1, names.data(), names.size() * sizeof(wchar_t));
     GlobalUnlock(memory);
     return static_cast<HDROP>(memory);
+}
+
+bool PressShortcut(FrmMain& main, HWND target, WPARAM key, int modifier) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    if (modifier != 0) keys[modifier] = 0x80;
+    SetKeyboardState(keys);
+    // With Alt held, the system reports a key as a system key, with the context bit set.
+    const bool alt = modifier == VK_MENU;
+    MSG message{target, static_cast<UINT>(alt ? WM_SYSKEYDOWN : WM_KEYDOWN), key,
+                static_cast<LPARAM>(alt ? 0x20000001u : 0x00000001u), 0, {}};
+    const bool taken = main.PreTranslate(message);
+    if (modifier != 0) keys[modifier] = 0;
+    SetKeyboardState(keys);
+    return taken;
 }
 
 bool TakeQuitMessage() {

@@ -13,6 +13,7 @@
 
 #include "app/picture_pixels.h"
 #include "support/exif_builder.h"
+class FrmMain;
 
 namespace apptest {
 
@@ -45,10 +46,15 @@ void SetClipboardTo(const std::string& text);
 std::string WindowText(HWND window);
 
 // A JPEG file with a few camera entries, written at `path`.
-void WriteSampleJpeg(const std::string& path);
+void WriteSampleJpeg(const std::string& path, const std::string& model = "Canon EOS 5D");
 
 // A drop of these files as the shell hands it over; the receiver frees it.
 HDROP MakeDrop(const std::vector<std::string>& files);
+
+// A shortcut pressed on `target` with the modifier key held (VK_CONTROL, VK_MENU or 0),
+// through the main window's keys as the message loop hands them over; true when the window
+// took it as a shortcut.
+bool PressShortcut(FrmMain& main, HWND target, WPARAM key, int modifier);
 
 // Removes the quit request a closing main window leaves; true when there was one.
 bool TakeQuitMessage();

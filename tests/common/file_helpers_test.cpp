@@ -30,30 +30,32 @@ TEST(FileExists, OnlyForFiles) {
     }
 }
 
-TEST(FileNameOf, TakesTheTextAfterTheLastSeparator) {
+TEST(FileNameOf, TakesTheTextAfterTheLastSeparatorAndFolderOfTheRest) {
     const struct {
         std::string path;
         std::string name;
+        std::string folder;
     } cases[] = {
 #ifdef _WIN32
-        {"C:\\Bilder\\a.jpg", "a.jpg"},
-        {"C:a.jpg", "a.jpg"},
-        {"\\\\server\\share\\IMG 0001.JPG", "IMG 0001.JPG"},
-        {"C:\\Bilder\\", ""},
-        {"Language\\English.lng", "English.lng"},
+        {"C:\\Bilder\\a.jpg", "a.jpg", "C:\\Bilder\\"},
+        {"C:a.jpg", "a.jpg", "C:"},
+        {"\\\\server\\share\\IMG 0001.JPG", "IMG 0001.JPG", "\\\\server\\share\\"},
+        {"C:\\Bilder\\", "", "C:\\Bilder\\"},
+        {"Language\\English.lng", "English.lng", "Language\\"},
 #else
-        {"/tmp/a.jpg", "a.jpg"},
-        {"/tmp/IMG 0001.JPG", "IMG 0001.JPG"},
-        {"/tmp/", ""},
-        {"Language/English.lng", "English.lng"},
-        {"C:\\Bilder\\a.jpg", ""},
+        {"/tmp/a.jpg", "a.jpg", "/tmp/"},
+        {"/tmp/IMG 0001.JPG", "IMG 0001.JPG", "/tmp/"},
+        {"/tmp/", "", "/tmp/"},
+        {"Language/English.lng", "English.lng", "Language/"},
+        {"C:\\Bilder\\a.jpg", "", ""},
 #endif
-        {"a.jpg", ""},
-        {"", ""},
+        {"a.jpg", "", ""},
+        {"", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(FileNameOf(c.path), c.name);
+        EXPECT_EQ(FolderOf(c.path), c.folder);
     }
 }
 

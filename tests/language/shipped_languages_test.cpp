@@ -40,6 +40,8 @@ const std::vector<std::string_view> kOtherKeys = {
     "Main|mnuEditCopyAll", "Main|mnuEditSelectAll", "Main|mnuExtras", "Main|mnuExtrasSettings",
     "Main|mnuExtrasLanguage", "Main|mnuHelp", "Main|mnuHelpInfo", "Main|cmdExit",
     "Main|dlgOpenTitle", "Public|FilterJPEG", "Public|FilterAll",
+    "Main|mnuFilePrev", "Main|mnuFileNext", "Main|mnuFileReload", "Main|mnuFileSave",
+    "Public|FilterPictures", "Public|FilterText", "Main|dlgSaveTitle", "Main|msgSaveFailed",
     "Settings|Title", "Settings|fraProgSet", "Settings|chkStyleXP", "Public|cmdOk",
     "Public|cmdCancel",
     "Main|mnuExtrasMap", "Settings|chkPreview",
@@ -133,6 +135,8 @@ TEST_F(ShippedFileTest, PolishLettersComeThroughItsCodePage) {
     EXPECT_EQ(GetLangText("Info|ttVisitTranslator", ""),
               "Odwied\xC5\xBA stron\xC4\x99 t\xC5\x82umacza");  // ź, ę, ł
     EXPECT_EQ(GetLangText("Main|IFD0Orient3", ""), "Obr\xC3\xB3t o 180\xC2\xB0");  // ó, °
+    EXPECT_EQ(GetLangText("Main|msgSaveFailed", ""),
+              "Nie uda\xC5\x82o si\xC4\x99 zapisa\xC4\x87 raportu.");  // ł, ę, ć
     EXPECT_EQ(GetLanguageName(path), "Polski");
 }
 

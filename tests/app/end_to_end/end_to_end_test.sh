@@ -4,6 +4,8 @@
 set -eu
 program=$1 report_tool=$2 helper=$3 wine_run=$4
 languages=$(dirname "$program")/Language
+# Wine takes the arguments of a program through the locale's character set.
+export LC_ALL=C.UTF-8
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v xdotool >/dev/null || fail "xdotool is not installed"
@@ -19,32 +21,52 @@ wait_for() {
         sleep 0.2
     done
 }
+# The main window's title is "Fotoskop", or "NAME - Fotoskop" while a file is shown.
+main_title='(.* - )?Fotoskop'
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 window_exists() { [ -n "$(window_named "$1")" ]; }
 window_gone() { [ -z "$(window_named "$1")" ]; }
+window_count_is() { [ "$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | wc -l)" -eq "$1" ]; }
 focus_now() { xdotool windowfocus --sync "$(window_named "$1")"; }
 focus() { wait_for focus_now "$1" || fail "cannot focus $1"; }
 run_wine() { "$wine_run" "$@"; }
-report() { run_wine "$helper" report-text | tr -d '\r'; }
-# True when the report box holds exactly the text of the file $1.
+windows_path() { printf 'Z:%s' "$1" | tr / '\\\\'; }
+report() { run_wine "$helper" report-text; }
+# True when the report box holds exactly the bytes of the file $1.
 report_is() { report > "$work/now.txt" && cmp -s "$work/now.txt" "$1"; }
+title_is() { [ "$(run_wine "$helper" title)" = "$1" ]; }
+# The report the command-line tool gives of the file $1, as the window shows it.
+tool_report() { run_wine "$report_tool" --crlf "$(windows_path "$1")" > "$2"; }
+# True when the window shows the file $1: its name in the title and its report.
+shows() {
+    tool_report "$1" "$work/expected.txt"
+    title_is "$(basename "$1") - Fotoskop" && report_is "$work/expected.txt"
+}
+place_is() { [ "$(run_wine "$helper" place)" = "$1" ]; }
+is_maximized() { run_wine "$helper" place | grep -q maximized; }
+failure_shown() {
+    run_wine "$helper" dialog-texts "Bericht speichern" > "$work/failure.txt" &&
+        grep -q "Der Bericht konnte nicht gespeichert werden." "$work/failure.txt"
+}
 
 # The first Wine run makes the prefix and waits until it has settled, before any window.
 run_wine "$helper" >/dev/null 2>&1 || true
 
-# Starts the program of that name (fotoskop.exe when none is given) in a folder.
+# Starts the program of that name in a folder, with the arguments that follow.
 start_program() {
-    (cd "$1" && "$wine_run" "./${2:-fotoskop.exe}" >/dev/null 2>&1) &
-    wait_for window_exists Fotoskop || fail "the main window did not appear"
+    folder=$1 name=$2
+    shift 2
+    (cd "$folder" && "$wine_run" "./$name" "$@" >/dev/null 2>&1) &
+    wait_for window_exists "$main_title" || fail "the main window did not appear"
 }
 
 # Closes the window through the File menu, whose access keys depend on the language.
 exit_through_menu() {
-    focus Fotoskop
+    focus "$main_title"
     xdotool key "alt+${1:-d}"
     sleep 0.5
     xdotool key "${2:-e}"
-    wait_for window_gone Fotoskop || fail "File, Exit did not close the window"
+    wait_for window_gone "$main_title" || fail "File, Exit did not close the window"
     wait
 }
 
@@ -54,60 +76,179 @@ expected_manifest() {
     printf '%s\r\n' "<?xml version=${q}1.0${q} encoding=${q}UTF-8${q} standalone=${q}yes${q}?><assembly xmlns=${q}urn:schemas-microsoft-com:asm.v1${q} manifestVersion=${q}1.0${q}><assemblyIdentity processorArchitecture=${q}x86${q} version=${q}1.1.0.0${q} type=${q}win32${q} name=${q}$1${q}/><description>Fotoskop</description><dependency><dependentAssembly><assemblyIdentity type=${q}win32${q} name=${q}Microsoft.Windows.Common-Controls${q} version=${q}6.0.0.0${q} publicKeyToken=${q}6595b64144ccf1df${q} language=${q}*${q} processorArchitecture=${q}x86${q}/></dependentAssembly></dependency></assembly>"
 }
 
-# First start in an empty folder: the manifest is written, the program restarts once.
+# First start in an empty folder with a photo named outside the ANSI code page: the manifest
+# is written, the program restarts once with the argument, and the photo is shown.
 first=$work/first
 mkdir -p "$first"
 cp "$program" "$first/fotoskop.exe"
-(cd "$first" && "$wine_run" "$helper" write-jpeg sample.jpg)
-start_program "$first"
-[ "$(xdotool search --onlyvisible --name '^Fotoskop$' | wc -l)" -eq 1 ] || fail "more than one main window"
+(cd "$first" && run_wine "$helper" write-jpeg sample.jpg && run_wine "$helper" write-jpeg "Łódź ζ.jpg")
+start_program "$first" fotoskop.exe "$(windows_path "$first/Łódź ζ.jpg")"
+wait_for shows "$first/Łódź ζ.jpg" || fail "the photo of the first start is not shown"
+title_is "Łódź ζ.jpg - Fotoskop" || fail "the title of the first start"
+window_count_is 1 "$main_title" || fail "more than one main window"
 expected_manifest fotoskop > "$work/expected.manifest"
 cmp "$first/fotoskop.exe.manifest" "$work/expected.manifest" || fail "manifest text differs"
+# Neither the restart nor a photo whose path the settings file cannot hold writes settings.
+[ ! -e "$first/fotoskop.ini" ] || fail "a settings file was written"
 
-# Typing right after the start lands in the report box.
-focus Fotoskop
-xdotool type --delay 20 "typed"
-printf typed > "$work/typed.txt"
-wait_for report_is "$work/typed.txt" || fail "typing after the start did not reach the report box"
-
-# Open the JPEG through the open dialog, by keystrokes.
+# Open a JPEG through the open dialog, by keystrokes.
+focus "$main_title"
 xdotool key ctrl+o
 wait_for window_exists "JPEG-Datei öffnen" || fail "the open dialog did not appear"
-windows_path="Z:$(printf '%s' "$first/sample.jpg" | tr / '\\\\')"
 focus "JPEG-Datei öffnen"
 xdotool key ctrl+a
-xdotool type --delay 20 "$windows_path"
+xdotool type --delay 20 "$(windows_path "$first/sample.jpg")"
 xdotool key Return
 wait_for window_gone "JPEG-Datei öffnen" || fail "the open dialog did not close"
-run_wine "$report_tool" "$windows_path" | tr -d '\r' > "$work/tool-report.txt"
-wait_for report_is "$work/tool-report.txt" || fail "the window's report differs from the tool's"
-grep -q "Canon PowerShot A80" "$work/tool-report.txt" || fail "the report lacks the model"
+wait_for shows "$first/sample.jpg" || fail "the window's report differs from the tool's"
+grep -q "Canon PowerShot A80" "$work/expected.txt" || fail "the report lacks the model"
+cp "$work/expected.txt" "$work/sample.txt"
 wait_for run_wine "$helper" pane-color || fail "the picture pane does not show the thumbnail"
 
 # The report box has the focus: Ctrl+End and a letter put the letter at the report's end.
-focus Fotoskop
+focus "$main_title"
 xdotool key ctrl+End
 xdotool type "Z"
-{ cat "$work/tool-report.txt"; printf Z; } > "$work/ended.txt"
+{ cat "$work/sample.txt"; printf Z; } > "$work/ended.txt"
 wait_for report_is "$work/ended.txt" || fail "Ctrl+End and a letter did not end the report"
 
 # Esc leaves the program running with its report.
 xdotool key Escape
 sleep 1
-window_exists Fotoskop || fail "Esc closed the main window"
+window_exists "$main_title" || fail "Esc closed the main window"
 report_is "$work/ended.txt" || fail "Esc changed the report"
 
 exit_through_menu
-[ ! -e "$first/fotoskop.ini" ] || fail "a settings file was written"
+# The photo opened is the first recent file, and the window's place is not stored.
+printf '[Recent]\r\nFile1=%s\r\n' "$(windows_path "$first/sample.jpg")" > "$work/expected.ini"
+cmp "$first/fotoskop.ini" "$work/expected.ini" || fail "the settings after opening a photo"
 
-# Styles off: no manifest, no restart. The preview off: no picture pane.
+# Styles off: no manifest, no restart. The preview off: no picture pane. Typing right after
+# the start lands in the report box; a session that opens nothing and leaves the window alone
+# writes nothing.
 second=$work/second
 mkdir -p "$second"
 cp "$program" "$second/fotoskop.exe"
 printf '[Settings]\r\nUseStyleXP=0\r\nShowPreview=0\r\n' > "$second/fotoskop.ini"
-start_program "$second"
+cp "$second/fotoskop.ini" "$work/expected.ini"
+start_program "$second" fotoskop.exe
 [ ! -e "$second/fotoskop.exe.manifest" ] || fail "a manifest was written with styles off"
 run_wine "$helper" pane-hidden || fail "the picture pane is shown with the preview off"
+title_is Fotoskop || fail "the title before any file"
+focus "$main_title"
+xdotool type --delay 20 "typed"
+printf typed > "$work/typed.txt"
+wait_for report_is "$work/typed.txt" || fail "typing after the start did not reach the report box"
+exit_through_menu
+cmp "$second/fotoskop.ini" "$work/expected.ini" || fail "a session without changes wrote settings"
+
+# A folder of photos whose names sort naturally, started with the first one at a stored place.
+browse=$work/browse
+mkdir -p "$browse"
+cp "$program" "$browse/fotoskop.exe"
+(cd "$browse" && for name in a.jpg b9.jpg b10.jpg; do run_wine "$helper" write-jpeg "$name"; done)
+printf '[Settings]\r\nUseStyleXP=0\r\n[Window]\r\nLeft=100\r\nTop=80\r\nWidth=900\r\nHeight=700\r\nMaximized=0\r\n' \
+    > "$browse/fotoskop.ini"
+start_program "$browse" fotoskop.exe "$(windows_path "$browse/a.jpg")"
+wait_for shows "$browse/a.jpg" || fail "the photo of the start is not shown"
+place_is "100 80 900 700" || fail "the window is not at its stored place"
+
+# Alt+Right and Alt+Left step through the folder and stop at its end; F5 reloads.
+focus "$main_title"
+for step in Right:b9.jpg Right:b10.jpg Right:b10.jpg Left:b9.jpg; do
+    xdotool key "alt+${step%%:*}"
+    wait_for shows "$browse/${step#*:}" || fail "Alt+${step%%:*} did not show ${step#*:}"
+done
+(cd "$browse" && run_wine "$helper" write-jpeg b9.jpg "Canon EOS 40D")
+xdotool key F5
+wait_for shows "$browse/b9.jpg" || fail "F5 did not show the changed file"
+grep -q "Canon EOS 40D" "$work/expected.txt" || fail "the changed file lacks its new model"
+cp "$work/expected.txt" "$work/b9.txt"
+
+# Ctrl+S saves the report, proposing the photo's name; the file holds the byte-order mark and
+# the report with CR LF.
+saved=$browse/Bericht.txt
+save_as() {
+    focus "$main_title"
+    xdotool key ctrl+s
+    wait_for window_exists "Bericht speichern" || fail "the save dialog did not appear"
+    focus "Bericht speichern"
+    run_wine "$helper" dialog-texts "Bericht speichern" | grep -qx "b9.txt" ||
+        fail "the save dialog does not propose b9.txt"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$(windows_path "$1")"
+    xdotool key Return
+}
+save_as "$saved"
+wait_for window_gone "Bericht speichern" || fail "the save dialog did not close"
+{ printf '\357\273\277'; cat "$work/b9.txt"; } > "$work/b9-saved.txt"
+wait_for cmp -s "$saved" "$work/b9-saved.txt" || fail "the saved report's bytes"
+
+# Saving over the file asks first: No keeps the file, Yes replaces it.
+focus "$main_title"
+xdotool key ctrl+End
+xdotool type "X"
+save_as "$saved"
+wait_for window_count_is 2 "Bericht speichern" || fail "no question before replacing"
+xdotool key n
+wait_for window_count_is 1 "Bericht speichern" || fail "No did not close the question"
+xdotool key Escape
+wait_for window_gone "Bericht speichern" || fail "the save dialog did not close"
+cmp -s "$saved" "$work/b9-saved.txt" || fail "No changed the saved file"
+save_as "$saved"
+wait_for window_count_is 2 "Bericht speichern" || fail "no question before replacing"
+xdotool key y
+wait_for window_gone "Bericht speichern" || fail "the save dialog did not close"
+{ cat "$work/b9-saved.txt"; printf X; } > "$work/b9-replaced.txt"
+wait_for cmp -s "$saved" "$work/b9-replaced.txt" || fail "Yes did not replace the saved file"
+
+# A file another program holds open cannot be replaced: a message says so and why, and the
+# file stays as it was.
+touch "$work/holding"
+run_wine "$helper" hold "$(windows_path "$saved")" "$(windows_path "$work/holding")" &
+holder=$!
+sleep 2
+save_as "$saved"
+wait_for window_count_is 2 "Bericht speichern" || fail "no question before replacing"
+xdotool key y
+wait_for failure_shown || fail "no failure message"
+grep -qF "$(windows_path "$saved")" "$work/failure.txt" || fail "the failure message lacks the path"
+xdotool key Return
+wait_for window_gone "Bericht speichern" || fail "the failure message did not close"
+rm "$work/holding"
+wait "$holder"
+cmp -s "$saved" "$work/b9-replaced.txt" || fail "the failed save changed the file"
+if ls "$browse" | grep -q '\.tmp$'; then fail "a failed save left a file behind"; fi
+
+# The user moves the window by its title bar; its new place is stored at close.
+xdotool mousemove 300 90 mousedown 1 mousemove 330 110 mousemove 350 120 mouseup 1
+wait_for place_is "150 110 900 700" || fail "the window did not follow the mouse"
+exit_through_menu
+# The photos opened are the recent files, newest first.
+{
+    printf '[Settings]\r\nUseStyleXP=0\r\n[Window]\r\nLeft=150\r\nTop=110\r\nWidth=900\r\nHeight=700\r\nMaximized=0\r\n'
+    printf '[Recent]\r\nFile1=%s\r\nFile2=%s\r\nFile3=%s\r\n' "$(windows_path "$browse/b9.jpg")" \
+        "$(windows_path "$browse/b10.jpg")" "$(windows_path "$browse/a.jpg")"
+} > "$work/expected.ini"
+cmp "$browse/fotoskop.ini" "$work/expected.ini" || fail "the settings after browsing"
+
+# There it opens again; maximized by a double click on the title bar, it opens maximized.
+start_program "$browse" fotoskop.exe
+place_is "150 110 900 700" || fail "the window is not where it was left"
+xdotool mousemove 400 120 click --repeat 2 --delay 80 1
+wait_for is_maximized || fail "the double click did not maximize"
+exit_through_menu
+grep -q '^Maximized=1' "$browse/fotoskop.ini" || fail "the maximized window was not stored"
+start_program "$browse" fotoskop.exe
+is_maximized || fail "the window did not open maximized"
+exit_through_menu
+
+# A place on no monitor of today is ignored: the window is centred.
+sed -i 's/^Left=.*/Left=-5000/' "$browse/fotoskop.ini"
+start_program "$browse" fotoskop.exe
+screen=$(xdotool getdisplaygeometry)
+place_is "$((${screen% *} / 2 - 287)) $((${screen#* } / 2 - 194)) 574 388" ||
+    fail "an off-screen place was used"
 exit_through_menu
 
 # A renamed program in a folder named outside the ANSI code page starts, writes a manifest
@@ -129,7 +270,7 @@ mkdir -p "$large/Language"
 cp "$program" "$large/fotoskop.exe"
 truncate -s 300M "$large/Language/Huge.lng"
 printf '[Settings]\r\nUseStyleXP=0\r\nLanguage=Huge.lng\r\n' > "$large/fotoskop.ini"
-start_program "$large"
+start_program "$large" fotoskop.exe
 [ "$(run_wine "$helper" button-text)" = "Beenden" ] || fail "the window with a huge language file"
 exit_through_menu
 echo "end-to-end test passed"

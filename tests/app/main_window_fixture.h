@@ -1,0 +1,50 @@
+// A main window in a fresh program folder, driven by messages, for the tests of browsing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_ids.h"
+#include "app/frm_main.h"
+#include "window_test_support.h"
+
+namespace apptest {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    // The folder the test's files go in; AppDir and IniPath point into it.
+    virtual std::string FolderName() const { return "browse"; }
+
+    void SetUp() override {
+        folder = UseFreshAppDir(FolderName());
+        ResetLanguage();
+        window = main.Create(GetModuleHandleW(nullptr));
+        ASSERT_NE(window, nullptr);
+        txtOut = GetDlgItem(window, IDC_MAIN_TXTOUT);
+    }
+    void TearDown() override {
+        if (IsWindow(window)) DestroyWindow(window);
+        TakeQuitMessage();
+    }
+
+    void Command(int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    std::string Report() const { return WindowText(txtOut); }
+    std::string Title() const { return WindowText(window); }
+    bool Greyed(UINT id) const {
+        return (GetMenuState(GetMenu(window), id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    }
+    // A photo of that name in the test's folder; its full path.
+    std::string Photo(const std::string& name, const std::string& model = "Canon EOS 5D") {
+        const std::string path = folder + name;
+        WriteSampleJpeg(path, model);
+        return path;
+    }
+
+    std::string folder;
+    FrmMain main;
+    HWND window = nullptr;
+    HWND txtOut = nullptr;
+};
+
+}  // namespace apptest
