@@ -5,7 +5,7 @@
 set -euo pipefail
 
 want=${1:-all}
-packages=(cmake make g++ googletest)
+packages=(cmake make g++ googletest nlohmann-json3-dev)
 if [ "$want" = all ]; then
     packages+=(g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth xdotool
                clang libclang-rt-14-dev)
