@@ -1,5 +1,6 @@
 #include "report/json_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/utf8.h"
@@ -25,31 +26,31 @@ void AppendEscaped(std::string& out, unsigned char c) {
     out += kDigits[c & 0x0F];
 }
 
-bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+// ASCII that stands in a JSON string as it is.
+bool IsPlain(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+}
 
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     while (!text.empty()) {
+        const std::size_t plain = static_cast<std::size_t>(
+            std::find_if_not(text.begin(), text.end(), IsPlain) - text.begin());
+        out += text.substr(0, plain);
+        text.remove_prefix(plain);
+        if (text.empty()) break;
         const auto c = static_cast<unsigned char>(text.front());
         if (c < 0x80) {
-            if (NeedsEscape(c)) {
-                AppendEscaped(out, c);
-            } else {
-                out += static_cast<char>(c);
-            }
+            AppendEscaped(out, c);
             text.remove_prefix(1);
             continue;
         }
-        const platform::Utf8Char character = platform::ReadUtf8Char(text);
-        if (character.length == 0) {
-            out += kReplacement;
-            text.remove_prefix(1);
-        } else {
-            out += text.substr(0, character.length);
-            text.remove_prefix(character.length);
-        }
+        const std::size_t length = platform::ReadUtf8Char(text).length;
+        out += length == 0 ? kReplacement : text.substr(0, length);
+        text.remove_prefix(std::max<std::size_t>(length, 1));
     }
     out += '"';
 }
