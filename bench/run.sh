@@ -2,7 +2,8 @@
 # Times fotoskop-report side by side with the EXIF tools that are installed, in one run:
 #   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, (c) a JPEG of 120 MB,
 #   (d) one camera-sized file of every other container against the peers that read them,
-#   (e) a raw file of 100 MB against one of 100 KB.
+#   (e) a raw file of 100 MB against one of 100 KB, (f) a folder tree of 525 files of every
+#   container with -r, (g) the same tree as JSON.
 # Prints wall time and peak memory, and fotoskop-report's ratio against each peer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,8 +38,8 @@ mean_ms() {  # mean wall time in ms of a command run through hyperfine
     rm -f "$csv"
 }
 
-peak_kib() {  # peak resident memory in KiB of one run
-    /usr/bin/time -f %M sh -c "$1 >/dev/null 2>&1" 2>&1 | tail -n 1
+peak_kib() {  # peak resident memory in KiB of one run, whatever its exit status
+    { /usr/bin/time -f %M sh -c "$1 >/dev/null 2>&1" 2>&1 || true; } | tail -n 1
 }
 
 declare -A measured_ms
@@ -117,3 +118,39 @@ read -r small_ms large_ms <<<"$(pair_ms "$ours $data/raw-small.dng" "$ours $data
 echo "fotoskop-report: small $small_ms ms, peak $(peak_kib "$ours $data/raw-small.dng") KiB;" \
      "large $large_ms ms, peak $(peak_kib "$ours $data/raw-large.dng") KiB;" \
      "large/small $(ratio "$large_ms" "$small_ms")"
+
+# (f) and (g): exiftool walks the tree itself; exiv2 does not, and gets the sorted file list.
+# Each row: one command and its ratio against the first.
+commands() {  # title, warmup, runs, then "name|command" rows
+    local title=$1 warmup=$2 runs=$3
+    shift 3
+    echo
+    echo "== $title"
+    printf '%-24s %12s %12s %12s %14s %12s\n' tool "wall ms" "files/s" "peak KiB" "ours/peer t" \
+        "ours/peer m"
+    local ours_ms="" ours_kib=""
+    for row in "$@"; do
+        local name=${row%%|*} command=${row#*|}
+        local ms kib
+        ms=$(mean_ms "$command" "$warmup" "$runs")
+        kib=$(peak_kib "$command")
+        if [ -z "$ours_ms" ]; then ours_ms=$ms; ours_kib=$kib; fi
+        printf '%-24s %12s %12s %12s %14s %12s\n' "$name" "$ms" \
+            "$(awk -v ms="$ms" -v n="$tree_files" 'BEGIN { printf "%.0f", n * 1000 / ms }')" "$kib" \
+            "$(ratio "$ours_ms" "$ms")" "$(ratio "$ours_kib" "$kib")"
+    done
+}
+
+tree=$data/tree
+tree_list=$(find "$tree" -type f | LC_ALL=C sort)
+tree_files=$(echo "$tree_list" | wc -l)
+tree_rows=("fotoskop-report -r|$ours -r $tree")
+command -v exiftool >/dev/null && tree_rows+=("exiftool -fast -r|exiftool -fast -r $tree")
+command -v exiv2 >/dev/null && tree_rows+=("exiv2 (file list)|exiv2 $(echo $tree_list)")
+commands "(f) a tree of $tree_files files of every container ($(du -sh "$tree" | cut -f1)), recursive" \
+    1 3 "${tree_rows[@]}"
+
+json_rows=("fotoskop-report --json -r|$ours --json -r $tree")
+command -v exiftool >/dev/null && json_rows+=("exiftool -fast -json -r|exiftool -fast -json -r $tree")
+commands "(g) the same tree as JSON" 1 3 "${json_rows[@]}"
+
