@@ -2,7 +2,8 @@
 # Times fotoskop-report side by side with the EXIF tools that are installed, in one run:
 #   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, (c) a JPEG of 120 MB,
 #   (d) one camera-sized file of every other container against the peers that read them,
-#   (e) a raw file of 100 MB against one of 100 KB.
+#   (e) a raw file of 100 MB against one of 100 KB, (f) a folder tree of 525 files of every
+#   container with -r, (g) the same tree as JSON.
 # Prints wall time and peak memory, and fotoskop-report's ratio against each peer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,30 +38,54 @@ mean_ms() {  # mean wall time in ms of a command run through hyperfine
     rm -f "$csv"
 }
 
-peak_kib() {  # peak resident memory in KiB of one run
-    /usr/bin/time -f %M sh -c "$1 >/dev/null 2>&1" 2>&1 | tail -n 1
+peak_kib() {  # peak resident memory in KiB of one run, whatever its exit status
+    { /usr/bin/time -f %M sh -c "$1 >/dev/null 2>&1" 2>&1 || true; } | tail -n 1
 }
 
 declare -A measured_ms
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
-report() {  # title, files, warmup, runs
-    local title=$1 files=$2 warmup=$3 runs=$4
+# One line of a table: tool, wall ms, files per second (left out when empty), peak KiB and the
+# two ratios.
+print_row() {
+    if [ -n "$3" ]; then
+        printf '%-24s %12s %12s %12s %14s %12s\n' "$@"
+    else
+        printf '%-24s %12s %12s %14s %12s\n' "$1" "$2" "$4" "$5" "$6"
+    fi
+}
+
+# Times each "name|command" row and prints it with its ratio against the first row, and with a
+# file count also the files per second. Each row's time is kept in measured_ms.
+measure_rows() {  # title, warmup, runs, file count (0: none), then the rows
+    local title=$1 warmup=$2 runs=$3 count=$4
+    shift 4
     echo
     echo "== $title"
-    printf '%-16s %12s %12s %14s %12s\n' tool "wall ms" "peak KiB" "ours/peer t" "ours/peer m"
+    local rate_title=""
+    if [ "$count" -gt 0 ]; then rate_title="files/s"; fi
+    print_row tool "wall ms" "$rate_title" "peak KiB" "ours/peer t" "ours/peer m"
     local ours_ms="" ours_kib=""
-    for entry in "${tools[@]}"; do
-        local name=${entry%%|*} command=${entry#*|}
-        local ms kib
-        ms=$(mean_ms "$command $files" "$warmup" "$runs")
-        kib=$(peak_kib "$command $files")
+    for row in "$@"; do
+        local name=${row%%|*} command=${row#*|}
+        local ms kib rate=""
+        ms=$(mean_ms "$command" "$warmup" "$runs")
+        kib=$(peak_kib "$command")
         if [ -z "$ours_ms" ]; then ours_ms=$ms; ours_kib=$kib; fi
         measured_ms[$name]=$ms
-        printf '%-16s %12s %12s %14s %12s\n' "$name" "$ms" "$kib" "$(ratio "$ours_ms" "$ms")" \
+        if [ "$count" -gt 0 ]; then
+            rate=$(awk -v ms="$ms" -v n="$count" 'BEGIN { printf "%.0f", n * 1000 / ms }')
+        fi
+        print_row "$name" "$ms" "$rate" "$kib" "$(ratio "$ours_ms" "$ms")" \
             "$(ratio "$ours_kib" "$kib")"
     done
+}
+
+report() {  # title, files, warmup, runs: every tool on the files
+    local rows=()
+    for entry in "${tools[@]}"; do rows+=("${entry%%|*}|${entry#*|} $2"); done
+    measure_rows "$1" "$3" "$4" 0 "${rows[@]}"
 }
 
 echo "== start-up: /bin/true $(mean_ms /bin/true 20 200) ms"
@@ -117,3 +142,21 @@ read -r small_ms large_ms <<<"$(pair_ms "$ours $data/raw-small.dng" "$ours $data
 echo "fotoskop-report: small $small_ms ms, peak $(peak_kib "$ours $data/raw-small.dng") KiB;" \
      "large $large_ms ms, peak $(peak_kib "$ours $data/raw-large.dng") KiB;" \
      "large/small $(ratio "$large_ms" "$small_ms")"
+
+# (f) and (g): exiftool walks the tree itself; exiv2 does not, and gets the sorted file list.
+tree=$data/tree
+tree_list=$(find "$tree" -type f | LC_ALL=C sort)
+tree_files=$(echo "$tree_list" | wc -l)
+tree_rows=("fotoskop-report -r|$ours -r $tree")
+command -v exiftool >/dev/null && tree_rows+=("exiftool -fast -r|exiftool -fast -r $tree")
+command -v exiv2 >/dev/null && tree_rows+=("exiv2 (file list)|exiv2 $(echo $tree_list)")
+tree_size=$(du -sh "$tree" | cut -f1)
+measure_rows "(f) a tree of $tree_files files of every container ($tree_size), with -r" 1 3 \
+    "$tree_files" "${tree_rows[@]}"
+
+json_rows=("fotoskop-report --json -r|$ours --json -r $tree")
+if command -v exiftool >/dev/null; then
+    json_rows+=("exiftool -fast -json -r|exiftool -fast -json -r $tree")
+fi
+measure_rows "(g) the same tree as JSON" 1 3 "$tree_files" "${json_rows[@]}"
+

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 want=${1:-all}
-packages=(cmake make g++ googletest)
+packages=(cmake make g++ googletest nlohmann-json3-dev)
 if [ "$want" = all ]; then
     # The fonts make Wine show the windows as Windows does: Liberation for "Courier New" and
     # "Arial", Wine's own Tahoma, and WenQuanYi Micro Hei for Chinese, Japanese and Korean.

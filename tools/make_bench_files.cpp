@@ -1,10 +1,12 @@
 // Writes the benchmark inputs: a camera-sized JPEG, a batch of files and one of 100 MB and
-// more; the same camera content in each other container, and raw files of two sizes. The
-// EXIF data comes from the fixture builder; the picture data is filler.
+// more; the same camera content in each other container, raw files of two sizes, and a tree
+// of folders with files of every container. The EXIF data comes from the fixture builder; the
+// picture data is filler.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/camera_content.h"
 #include "support/container_files.h"
@@ -16,6 +18,8 @@ namespace {
 using namespace fixture;
 
 constexpr std::size_t kTypicalSize = 3u << 20;
+constexpr int kTreeFolders = 21;
+constexpr std::size_t kTreePictureSize = 100u << 10;
 
 // The sample with `size` bytes of entropy-coded filler before its end-of-image marker. The
 // filler holds no FF byte, so it carries no marker.
@@ -35,6 +39,24 @@ void WriteContainers(const std::string& folder) {
     const std::string tiff = CameraTiff(content, Order::LittleEndian);
     WriteFile(folder + "/raw-small.dng", tiff + Filler(100u << 10));
     WriteFile(folder + "/raw-large.dng", tiff + Filler(100u << 20));
+}
+
+// Folders of files of every container and variant in both byte orders: 525 files.
+void WriteTree(const std::string& folder) {
+    const CameraContent content = CanonCameraContent();
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        const std::string prefix = order == Order::LittleEndian ? "/ii-" : "/mm-";
+        const std::vector<ContainerSample> samples =
+            InEveryContainer(content, order, kTreePictureSize);
+        for (int f = 0; f < kTreeFolders; ++f) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/tree/folder-%02d", f);
+            std::filesystem::create_directories(folder + name);
+            for (const ContainerSample& sample : samples) {
+                WriteFile(folder + name + prefix + sample.name, sample.bytes);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -57,5 +79,6 @@ int main(int argc, char** argv) {
         WriteFile(folder + name, batchFile);
     }
     WriteContainers(folder);
+    WriteTree(folder);
     return 0;
 }

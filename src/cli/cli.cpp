@@ -17,17 +17,19 @@
 #include "metadata/picture_info.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "report/json_record.h"
 #include "report/report_run.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: fotoskop-report [--language FILE] [--crlf] [-r] FILE...\n"
+    "Usage: fotoskop-report [--language FILE] [--crlf] [--json] [-r] FILE...\n"
     "Prints the EXIF report of each FILE, as the Fotoskop window shows it.\n"
     "\n"
     "  --language FILE  use the texts of this language file (a bare name is also looked\n"
     "                   for in the Language folder beside this program)\n"
     "  --crlf           end lines with CR LF instead of LF\n"
+    "  --json           print one JSON object per file, one per line, instead of the report\n"
     "  -r, --recursive  report every photo file below each FILE that is a folder\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
@@ -38,6 +40,7 @@ constexpr std::string_view kUsage =
 struct Options {
     std::optional<std::string> language;
     bool crlf = false;
+    bool json = false;
     bool recursive = false;
     bool help = false;
     bool version = false;
@@ -57,6 +60,8 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
             onlyFiles = true;
         } else if (argument == "--crlf") {
             options.crlf = true;
+        } else if (argument == "--json") {
+            options.json = true;
         } else if (argument == "-r" || argument == "--recursive") {
             options.recursive = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -102,17 +107,28 @@ std::string WithLfLineEnds(const std::string& report) {
 constexpr std::size_t kBatchBlock = 1024;
 constexpr std::size_t kFilesPerThread = 16;
 
-// The reports of `files`, their line ends already as the output wants them. The calling
-// thread keeps `progress` up to date; `doneBefore` files were reported in earlier blocks.
-void MakeReports(std::span<const std::string> files, bool crlf, std::size_t doneBefore,
-                 ProgressLine& progress, std::vector<ReportResult>& reports) {
+// The report of one file as the output wants it: the text with the output's line ends, or
+// its JSON line. Run on the thread that made the report, whose PicInfo holds the record.
+void MakeOutput(const std::string& file, const Options& options, ReportResult& report) {
+    if (options.json) {
+        report.text = JsonRecord(file, report, PicInfo) + (options.crlf ? "\r\n" : "\n");
+    } else if (!options.crlf) {
+        report.text = WithLfLineEnds(report.text);
+    }
+}
+
+// The reports of `files`, their text already as the output wants it. The calling thread
+// keeps `progress` up to date; `doneBefore` files were reported in earlier blocks.
+void MakeReports(std::span<const std::string> files, const Options& options,
+                 std::size_t doneBefore, ProgressLine& progress,
+                 std::vector<ReportResult>& reports) {
     reports.assign(files.size(), ReportResult{});
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     auto work = [&](bool callingThread) {
         for (std::size_t i = next++; i < files.size(); i = next++) {
             reports[i] = RunReport(files[i]);
-            if (!crlf) reports[i].text = WithLfLineEnds(reports[i].text);
+            MakeOutput(files[i], options, reports[i]);
             const std::size_t count = ++done;
             if (callingThread) progress.Update(doneBefore + count);
         }
@@ -187,12 +203,12 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
     std::vector<ReportResult> reports;
     for (std::size_t first = 0; first < files.size(); first += kBatchBlock) {
         const std::size_t count = std::min(kBatchBlock, files.size() - first);
-        MakeReports(std::span(files).subspan(first, count), options->crlf, first, progress,
-                    reports);
+        MakeReports(std::span(files).subspan(first, count), *options, first, progress, reports);
         // On one terminal the reports must not run into the progress line.
         if (out.IsTerminal()) progress.Clear();
         for (std::size_t i = 0; i < count; ++i) {
-            if (first + i > 0) out.Write(separator);
+            // JSON lines follow one another; reports are kept apart by an empty line.
+            if (first + i > 0 && !options->json) out.Write(separator);
             out.Write(reports[i].text);
             if (reports[i].ending != ReportEnding::Complete) status = 1;
         }

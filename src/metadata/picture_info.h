@@ -72,6 +72,31 @@ struct PictureInfo {
     std::int64_t ThumbnailPosition = 0;
     std::int64_t ThumbnailLength = 0;
 
+    // The values as the file stores them, behind the display texts and rounded numbers above,
+    // for the JSON record. Empty when the file has no such entry or its number has a zero
+    // denominator.
+    std::string DateTimeModifiedStored;   // YYYY:MM:DD HH:MM:SS, cut at the first NUL
+    std::string DateTimeOriginalStored;
+    std::string DateTimeDigitizedStored;
+    std::optional<std::uint32_t> PixelWidthStored;
+    std::optional<std::uint32_t> PixelHeightStored;
+    std::optional<double> XResolutionStored;  // numerator / denominator
+    std::optional<double> YResolutionStored;
+    std::optional<std::int32_t> ResolutionUnitCode;
+    std::optional<std::int32_t> ExposureProgramCode;
+    std::optional<std::int32_t> MeteringCode;
+    std::optional<std::int32_t> LightSourceCode;
+    std::optional<std::int32_t> FlashCode;
+    std::optional<double> ExposureTimeStored;  // seconds
+    std::optional<double> ShutterSpeedApex;    // s, for a time of 2^-s seconds
+    std::optional<double> FNumberStored;
+    std::optional<double> ApertureApex;        // q, for the f-number 2^(q/2)
+    std::optional<double> MaxApertureApex;
+    std::optional<double> FocalLengthStored;   // mm
+    std::optional<std::int32_t> FocalLength35mmStored;
+    std::optional<double> SubjectDistanceStored;  // m
+    std::optional<std::int32_t> IsoSpeedStored;
+
     bool operator==(const PictureInfo&) const = default;
 };
 

@@ -29,9 +29,7 @@ std::string CleanText(std::string_view value) {
     return platform::DecodeCodePage(TrimSpaces(cut));
 }
 
-double Quotient(std::string_view value) {
-    return RationalText(value, RationalMode::Quotient).number.value_or(0);
-}
+double Quotient(std::string_view value) { return RationalQuotient(value).value_or(0); }
 
 double Larger(std::string_view value) {
     return RationalText(value, RationalMode::Larger).number.value_or(0);
@@ -44,9 +42,8 @@ std::string Listed(std::string_view value) {
     return ListedText(List, Code(value));
 }
 
-// YYYY:MM:DD HH:MM:SS in the language's date pattern.
-std::string DateText(std::string_view value) {
-    const std::string cut = CutAtNul(value);
+// YYYY:MM:DD HH:MM:SS, cut at its NUL, in the language's date pattern.
+std::string DateText(std::string_view cut) {
     const std::string_view t = TrimSpaces(cut);
     const auto piece = [t](std::size_t first, std::size_t length) {
         return platform::DecodeCodePage(Piece(t, first, length));
@@ -120,6 +117,16 @@ std::optional<std::int32_t> PixelRule(std::string_view value) {
     return std::nullopt;
 }
 
+// A value of another length leaves both fields as they were.
+template <auto Field, auto StoredField>
+void StorePixels(std::string_view value) {
+    if (const std::optional<std::int32_t> pixels = PixelRule(value)) {
+        PicInfo.*Field = *pixels;
+        // A LONG above 2^31 - 1 as stored, not as the report's signed number.
+        PicInfo.*StoredField = static_cast<std::uint32_t>(*pixels);
+    }
+}
+
 std::string FlashRule(std::string_view value) { return FlashDescription(Code(value)); }
 
 // The later lines take a code of one SHORT, or of a LONG or BYTE as some programs write it.
@@ -132,6 +139,12 @@ std::optional<std::int32_t> NumberCode(std::string_view value) {
 }
 
 std::int32_t NumberCodeOrZero(std::string_view value) { return NumberCode(value).value_or(0); }
+
+// ISO speeds come as a list of SHORTs: only a single one is a number.
+std::optional<std::int32_t> SingleShort(std::string_view value) {
+    if (value.size() != 2) return std::nullopt;
+    return ReadUInt16LE(value);
+}
 
 // The code and its name in the list; a value that holds no code is named as unknown.
 template <auto CodeField, auto TextField, const ValueList& List>
@@ -183,15 +196,37 @@ std::string SerialNumberRule(std::string_view value) {
     return HexOfBytes(value.substr(0, 2)) + DecimalText(ReadUInt16LE(value.substr(lastTwo)));
 }
 
-// Stores what `Rule` makes of the value in the field; a rule giving nothing leaves it as it is.
+// Stores what `Rule` makes of the value in the field; a rule giving nothing for a field that
+// cannot hold nothing leaves it as it is.
 template <auto Field, auto Rule>
 void Store(std::string_view value) {
     auto result = Rule(value);
-    if constexpr (std::is_same_v<decltype(result), std::optional<std::int32_t>>) {
-        if (result) PicInfo.*Field = *result;
-    } else {
+    if constexpr (std::is_assignable_v<decltype(PicInfo.*Field)&, decltype(result)>) {
         PicInfo.*Field = std::move(result);
+    } else {
+        if (result) PicInfo.*Field = *result;
     }
+}
+
+// The field the report shows and the one that keeps the value as stored.
+template <auto Field, auto Rule, auto StoredField, auto StoredRule>
+void StoreBoth(std::string_view value) {
+    Store<Field, Rule>(value);
+    Store<StoredField, StoredRule>(value);
+}
+
+// A listed text and its code as stored.
+template <auto Field, const ValueList& List, auto CodeField>
+void StoreCoded(std::string_view value) {
+    StoreBoth<Field, Listed<List>, CodeField, NumberCode>(value);
+}
+
+// The stored text is the value cut at its NUL, which the date text is made from.
+template <auto Field, auto StoredField>
+void StoreDate(std::string_view value) {
+    std::string cut = CutAtNul(value);
+    PicInfo.*Field = DateText(cut);
+    PicInfo.*StoredField = std::move(cut);
 }
 
 struct TagRule {
@@ -206,41 +241,52 @@ constexpr TagRule kTagRules[] = {
     {kFirstDirectory, 0x010E, Store<&P::Description, CleanText>},
     {kFirstDirectory, 0x010F, Store<&P::Make, CleanText>},
     {kFirstDirectory, 0x0110, Store<&P::Model, CleanText>},
-    {kFirstDirectory, 0x011A, Store<&P::XResolution, Larger>},
-    {kFirstDirectory, 0x011B, Store<&P::YResolution, Larger>},
-    {kFirstDirectory, 0x0128, Store<&P::ResolutionUnitText, Listed<kResolutionUnits>>},
+    {kFirstDirectory, 0x011A,
+     StoreBoth<&P::XResolution, Larger, &P::XResolutionStored, RationalQuotient>},
+    {kFirstDirectory, 0x011B,
+     StoreBoth<&P::YResolution, Larger, &P::YResolutionStored, RationalQuotient>},
+    {kFirstDirectory, 0x0128,
+     StoreCoded<&P::ResolutionUnitText, kResolutionUnits, &P::ResolutionUnitCode>},
     {kFirstDirectory, 0x0131, Store<&P::Software, CleanText>},
-    {kFirstDirectory, 0x0132, Store<&P::DateTimeModified, DateText>},
+    {kFirstDirectory, 0x0132, StoreDate<&P::DateTimeModified, &P::DateTimeModifiedStored>},
     {kFirstDirectory, 0x8298, Store<&P::Copyright, CleanText>},
     {kFirstDirectory, 0x013B, Store<&P::Artist, CleanText>},
     {kFirstDirectory, 0x0112, StoreListed<&P::Orientation, &P::OrientationText, kOrientations>},
 
-    {kExifDirectory, 0x829A, Store<&P::ExposureTimeText, ExposureTimeRule>},
-    {kExifDirectory, 0x829D, Store<&P::FNumber, Quotient>},
-    {kExifDirectory, 0x8822, Store<&P::ExposureProgramText, Listed<kExposurePrograms>>},
-    {kExifDirectory, 0x8827, Store<&P::IsoSpeed, Code>},
+    {kExifDirectory, 0x829A,
+     StoreBoth<&P::ExposureTimeText, ExposureTimeRule, &P::ExposureTimeStored, RationalQuotient>},
+    {kExifDirectory, 0x829D, StoreBoth<&P::FNumber, Quotient, &P::FNumberStored, RationalQuotient>},
+    {kExifDirectory, 0x8822,
+     StoreCoded<&P::ExposureProgramText, kExposurePrograms, &P::ExposureProgramCode>},
+    {kExifDirectory, 0x8827, StoreBoth<&P::IsoSpeed, Code, &P::IsoSpeedStored, SingleShort>},
     {kExifDirectory, 0x9000, Store<&P::ExifVersion, VersionText>},
-    {kExifDirectory, 0x9003, Store<&P::DateTimeOriginal, DateText>},
-    {kExifDirectory, 0x9004, Store<&P::DateTimeDigitized, DateText>},
+    {kExifDirectory, 0x9003, StoreDate<&P::DateTimeOriginal, &P::DateTimeOriginalStored>},
+    {kExifDirectory, 0x9004, StoreDate<&P::DateTimeDigitized, &P::DateTimeDigitizedStored>},
     {kExifDirectory, 0x9102, Store<&P::CompressedBpp, Quotient>},
-    {kExifDirectory, 0x9201, Store<&P::ShutterSpeedText, ShutterSpeedRule>},
-    {kExifDirectory, 0x9202, Store<&P::Aperture, ApertureRule>},
-    {kExifDirectory, 0x9205, Store<&P::MaxAperture, ApertureRule>},
-    {kExifDirectory, 0x9206, Store<&P::SubjectDistance, Quotient>},
-    {kExifDirectory, 0x9207, Store<&P::MeteringText, Listed<kMeteringModes>>},
-    {kExifDirectory, 0x9208, Store<&P::LightSourceText, Listed<kLightSources>>},
-    {kExifDirectory, 0x9209, Store<&P::FlashText, FlashRule>},
-    {kExifDirectory, 0x920A, Store<&P::FocalLength, FocalLengthRule>},
+    {kExifDirectory, 0x9201, StoreBoth<&P::ShutterSpeedText, ShutterSpeedRule,
+                                       &P::ShutterSpeedApex, SignedRationalQuotient>},
+    {kExifDirectory, 0x9202,
+     StoreBoth<&P::Aperture, ApertureRule, &P::ApertureApex, RationalQuotient>},
+    {kExifDirectory, 0x9205,
+     StoreBoth<&P::MaxAperture, ApertureRule, &P::MaxApertureApex, RationalQuotient>},
+    {kExifDirectory, 0x9206,
+     StoreBoth<&P::SubjectDistance, Quotient, &P::SubjectDistanceStored, RationalQuotient>},
+    {kExifDirectory, 0x9207, StoreCoded<&P::MeteringText, kMeteringModes, &P::MeteringCode>},
+    {kExifDirectory, 0x9208, StoreCoded<&P::LightSourceText, kLightSources, &P::LightSourceCode>},
+    {kExifDirectory, 0x9209, StoreBoth<&P::FlashText, FlashRule, &P::FlashCode, NumberCode>},
+    {kExifDirectory, 0x920A,
+     StoreBoth<&P::FocalLength, FocalLengthRule, &P::FocalLengthStored, RationalQuotient>},
     {kExifDirectory, 0x9286, Store<&P::UserComment, CommentRule>},
     {kExifDirectory, 0x9290, Store<&P::SubSecTime, CleanText>},
     {kExifDirectory, 0x9291, Store<&P::SubSecTimeOriginal, CleanText>},
     {kExifDirectory, 0x9292, Store<&P::SubSecTimeDigitized, CleanText>},
     {kExifDirectory, 0xA000, Store<&P::FlashPixVersion, VersionText>},
-    {kExifDirectory, 0xA002, Store<&P::PixelWidth, PixelRule>},
-    {kExifDirectory, 0xA003, Store<&P::PixelHeight, PixelRule>},
+    {kExifDirectory, 0xA002, StorePixels<&P::PixelWidth, &P::PixelWidthStored>},
+    {kExifDirectory, 0xA003, StorePixels<&P::PixelHeight, &P::PixelHeightStored>},
     {kExifDirectory, 0x9204, StoreExposureBias},
     {kExifDirectory, 0xA403, StoreListed<&P::WhiteBalance, &P::WhiteBalanceText, kWhiteBalances>},
-    {kExifDirectory, 0xA405, Store<&P::FocalLength35mm, NumberCodeOrZero>},
+    {kExifDirectory, 0xA405,
+     StoreBoth<&P::FocalLength35mm, NumberCodeOrZero, &P::FocalLength35mmStored, NumberCode>},
     {kExifDirectory, 0xA434, StoreLens<&P::ExifLensModel>},
 
     {kMakerNoteDirectory, 0x0006, Store<&P::ImageType, CleanText>},

@@ -24,6 +24,11 @@ void RequireRational(std::string_view bytes) {
     if (bytes.size() < 8) throw ReadFailure{};
 }
 
+std::optional<double> Quotient(double numerator, double denominator) {
+    if (denominator == 0) return std::nullopt;
+    return numerator / denominator;
+}
+
 }  // namespace
 
 int TypeSize(int type) {
@@ -72,21 +77,25 @@ RationalResult RationalText(std::string_view bytes, RationalMode mode) {
     const double d = UnsignedValue(bytes, 4, 4);
     if (mode == RationalMode::Larger) return {std::max(n, d), ""};
 
-    RationalResult result;
-    if (d != 0) result.number = n / d;
     // The text shows a unit fraction; the number stays the exact quotient.
-    result.text = n > 1 ? FractionText(1, WholePart(d / n + 0.5)) : FractionText(n, d);
-    return result;
+    return {Quotient(n, d), n > 1 ? FractionText(1, WholePart(d / n + 0.5)) : FractionText(n, d)};
 }
 
 RationalResult SignedRationalText(std::string_view bytes) {
     RequireRational(bytes);
     const double n = SignedValue(bytes, 0, 4);
     const double d = SignedValue(bytes, 4, 4);
-    RationalResult result;
-    if (d != 0) result.number = n / d;
-    result.text = FractionText(n, d);
-    return result;
+    return {Quotient(n, d), FractionText(n, d)};
+}
+
+std::optional<double> RationalQuotient(std::string_view bytes) {
+    RequireRational(bytes);
+    return Quotient(UnsignedValue(bytes, 0, 4), UnsignedValue(bytes, 4, 4));
+}
+
+std::optional<double> SignedRationalQuotient(std::string_view bytes) {
+    RequireRational(bytes);
+    return Quotient(SignedValue(bytes, 0, 4), SignedValue(bytes, 4, 4));
 }
 
 std::string HexOfBytes(std::string_view bytes) {

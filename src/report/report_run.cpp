@@ -57,13 +57,25 @@ struct ReportBuilder {
         AppendLangText(result.text, key, defaultText, std::span(&piece, 1));
         result.text += kLineEnd;
     }
+    void ErrorLine(std::string_view key, std::string_view defaultText) {
+        result.errorLineStart = result.text.size();
+        Line(key, defaultText);
+        result.errorLineLength = result.text.size() - kLineEnd.size() - result.errorLineStart;
+    }
     ReportResult End(ReportEnding ending) {
-        Line("Main|OutNotReadable", "Die Datei konnte nicht korrekt gelesen werden.");
+        constexpr std::string_view kKey = "Main|OutNotReadable";
+        constexpr std::string_view kDefault = "Die Datei konnte nicht korrekt gelesen werden.";
+        // After a failed check, the check's line is the error line.
+        if (ending == ReportEnding::CheckFailed) {
+            Line(kKey, kDefault);
+        } else {
+            ErrorLine(kKey, kDefault);
+        }
         result.ending = ending;
         return std::move(result);
     }
     ReportResult CheckFailed(std::string_view key, std::string_view defaultText) {
-        Line(key, defaultText);
+        ErrorLine(key, defaultText);
         return End(ReportEnding::CheckFailed);
     }
     ReportResult NoByteOrderMark() {
@@ -103,6 +115,7 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     report.LineWith("Main|OutFIFileName", "  Dateiname:    $s1$", FileNameOf(path));
     report.LineWith("Main|OutFIFileSize", "  Dateigröße:   $s1$ Byte",
                     FormatNumber(*size, NumberPattern::Grouped));
+    report.result.size = *size;
     report.result.text += kLineEnd;
 
     FileByteSource source(file, static_cast<std::int64_t>(*size));
@@ -141,4 +154,9 @@ ReportResult RunReport(const std::string& path) {
     } catch (const std::bad_alloc&) {
     }
     return report.End(ReportEnding::NotReadable);
+}
+
+std::string_view ErrorLine(const ReportResult& report) {
+    if (report.ending == ReportEnding::Complete) return {};
+    return std::string_view(report.text).substr(report.errorLineStart, report.errorLineLength);
 }

@@ -1,8 +1,11 @@
 // The report run: one file to the finished report text.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "container/container_kind.h"
 
@@ -17,7 +20,16 @@ struct ReportResult {
     ReportEnding ending = ReportEnding::NotReadable;
     // The container the file was read as; nothing when the file could not be opened.
     std::optional<ContainerKind> container;
+    // The file's size in bytes, when the report shows it.
+    std::optional<std::uint64_t> size;
+    // Where the error line stands in `text`, without its line end: the framing check's line,
+    // or else the not-readable line. Nothing for a complete report.
+    std::size_t errorLineStart = 0;
+    std::size_t errorLineLength = 0;
 };
 
 // Clears PicInfo, reads the file at the full path `path` and builds its report.
 ReportResult RunReport(const std::string& path);
+
+// The text of the report's error line; empty for a complete report.
+std::string_view ErrorLine(const ReportResult& report);

@@ -17,6 +17,7 @@
 #include "language/lang_table.h"
 #include "platform/platform.h"
 #include "support/exif_builder.h"
+#include "support/json_lines.h"
 #include "support/sample_file.h"
 
 namespace {
@@ -174,6 +175,70 @@ TEST_F(CliTest, RecursiveNamesAFolderThatCannotBeReadAndGoesOn) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
     EXPECT_NE(run.out.find("Lokaler Pfad: " + tree + "/a.jpg\n"), std::string::npos);
     EXPECT_NE(run.out.find("Lokaler Pfad: " + tree + "/e.jpg\n"), std::string::npos);
+}
+#endif
+
+TEST_F(CliTest, JsonGivesOneLineForEachFileInTheOrderGivenAndTheSameExitStatus) {
+    const std::string missing = folder_ + kSep + "missing.jpg";
+    const CliRun run = RunTool({"--json", sample_, notJpeg_, missing});
+    const std::vector<fixture::Json> lines = fixture::ParseJsonLines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["path"], sample_);
+    EXPECT_EQ(lines[0]["status"], "complete");
+    EXPECT_EQ(lines[0]["make"], "Canon");
+    EXPECT_EQ(lines[1]["path"], notJpeg_);
+    EXPECT_EQ(lines[1]["error"], "Start of image (SOI) nicht erkannt.");
+    EXPECT_EQ(lines[2]["path"], missing);
+    EXPECT_EQ(lines[2]["status"], "not-readable");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(RunTool({"--json", sample_}).status, 0);
+
+    // With --crlf every line ends with CR LF.
+    const CliRun crlf = RunTool({"--crlf", "--json", sample_, notJpeg_, missing});
+    const std::vector<fixture::Json> crlfLines = fixture::ParseJsonLines(crlf.out, "\r\n");
+    EXPECT_EQ(crlfLines, lines);
+}
+
+TEST_F(CliTest, JsonOfABatchHoldsEachFilesOwnRecordWhateverThreadMadeIt) {
+    std::vector<std::string> files = {"--json"};
+    for (int i = 0; i < 300; ++i) files.push_back(i % 3 == 0 ? notJpeg_ : sample_);
+    const std::vector<fixture::Json> lines = fixture::ParseJsonLines(RunTool(files).out);
+    ASSERT_EQ(lines.size(), 300u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool sample = i % 3 != 0;
+        EXPECT_EQ(lines[i]["path"], sample ? sample_ : notJpeg_);
+        EXPECT_EQ(lines[i].contains("make"), sample);
+        EXPECT_EQ(lines[i].value("model", ""), sample ? "Canon EOS 20D" : "");
+    }
+}
+
+TEST_F(CliTest, JsonWithRecursiveFollowsTheTreesOrder) {
+    const std::string tree = folder_ + kSep + "tree";
+    std::filesystem::create_directories(std::filesystem::u8path(tree + kSep + "b"));
+    const std::string photos[] = {tree + kSep + "B.jpg", tree + kSep + "a.jpg",
+                                  tree + kSep + "b" + kSep + "c.jpg"};
+    for (const std::string& photo : photos) fixture::WriteFile(photo, fixture::SampleJpeg());
+    fixture::WriteFile(tree + kSep + "notes.txt", "x");
+    const CliRun run = RunTool({"-r", "--json", tree});
+    const std::vector<fixture::Json> lines = fixture::ParseJsonLines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[i]["path"], photos[i]);
+        EXPECT_EQ(lines[i]["status"], "complete");
+    }
+    EXPECT_EQ(run.status, 0);
+}
+
+#ifndef _WIN32
+TEST_F(CliTest, JsonOfAFileNameThatIsNotUtf8IsStillJson) {
+    const std::string path = folder_ + "/caf\xE9.jpg";
+    fixture::WriteFile(path, fixture::SampleJpeg());
+    const std::vector<fixture::Json> lines = fixture::ParseJsonLines(RunTool({"--json", path}).out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["path"], folder_ + "/caf\xEF\xBF\xBD.jpg");
+    EXPECT_EQ(lines[0]["status"], "complete");
 }
 #endif
 

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "common/number_format.h"
+#include "json_check.h"
+#include "metadata/picture_info.h"
+#include "report/json_record.h"
 #include "report/report_run.h"
 
 namespace {
@@ -33,10 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) {
         std::abort();
     }
-    const ReportResult report = RunReport("/proc/self/fd/" + std::to_string(fd));
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const ReportResult report = RunReport(path);
     // Every report ends with a whole line.
     if (report.text.size() < 2 || report.text.compare(report.text.size() - 2, 2, "\r\n") != 0) {
         std::abort();
     }
+    // Its JSON record is JSON, whatever the file held.
+    if (!IsJson(JsonRecord(path, report, PicInfo))) std::abort();
     return 0;
 }

@@ -435,6 +435,75 @@ TEST_F(InterpretTagTest, MakerNoteItems) {
     });
 }
 
+// Beside what the report shows, the record keeps each value as the file stores it.
+TEST_F(InterpretTagTest, ValuesAreAlsoKeptAsStored) {
+    ExpectAll<std::optional<double>>({
+        {0, 0x011A, Rat(1, 72), &P::XResolutionStored, 1 / 72.0},
+        {0, 0x011B, Rat(720000, 10000), &P::YResolutionStored, 72.0},
+        {0, 0x011A, Rat(72, 0), &P::XResolutionStored, std::nullopt},
+        {99, 0x829A, Rat(10, 3000), &P::ExposureTimeStored, 1 / 300.0},
+        {99, 0x829A, Rat(30, 1), &P::ExposureTimeStored, 30.0},
+        {99, 0x829A, Rat(0, 0), &P::ExposureTimeStored, std::nullopt},
+        {99, 0x829D, Rat(0, 10), &P::FNumberStored, 0.0},
+        {99, 0x829D, Rat(28, 0), &P::FNumberStored, std::nullopt},
+        {99, 0x9201, SRat(-5, 1), &P::ShutterSpeedApex, -5.0},
+        {99, 0x9201, SRat(6906891, 1000000), &P::ShutterSpeedApex, 6.906891},
+        {99, 0x9201, SRat(8, 0), &P::ShutterSpeedApex, std::nullopt},
+        {99, 0x9202, Rat(5, 1), &P::ApertureApex, 5.0},
+        {99, 0x9202, Rat(0, 1), &P::ApertureApex, 0.0},
+        {99, 0x9205, Rat(3, 1), &P::MaxApertureApex, 3.0},
+        {99, 0x9205, Rat(3, 0), &P::MaxApertureApex, std::nullopt},
+        {99, 0x920A, Rat(105, 2), &P::FocalLengthStored, 52.5},
+        {99, 0x920A, Rat(1, 2), &P::FocalLengthStored, 0.5},
+        {99, 0x920A, Rat(4294967295u, 1), &P::FocalLengthStored, 4294967295.0},
+        {99, 0x9206, Rat(0, 1), &P::SubjectDistanceStored, 0.0},
+        {99, 0x9206, Rat(37, 10), &P::SubjectDistanceStored, 3.7},
+    });
+    ExpectAll<std::optional<std::int32_t>>({
+        {0, 0x0128, U16(3), &P::ResolutionUnitCode, 3},
+        {0, 0x0128, U32(2), &P::ResolutionUnitCode, 2},
+        {0, 0x0128, "\x02\x00\x00"s, &P::ResolutionUnitCode, std::nullopt},
+        {99, 0x8822, U16(0), &P::ExposureProgramCode, 0},
+        {99, 0x8822, U16(42), &P::ExposureProgramCode, 42},
+        {99, 0x9207, U16(255), &P::MeteringCode, 255},
+        {99, 0x9208, U16(0), &P::LightSourceCode, 0},
+        {99, 0x9209, U16(16), &P::FlashCode, 16},
+        {99, 0x9209, "\x19"s, &P::FlashCode, 25},
+        {99, 0x9209, "", &P::FlashCode, std::nullopt},
+        {99, 0x8827, U16(0), &P::IsoSpeedStored, 0},
+        {99, 0x8827, U16(6400), &P::IsoSpeedStored, 6400},
+        {99, 0x8827, U16(100) + U16(100), &P::IsoSpeedStored, std::nullopt},
+        {99, 0xA405, U16(0), &P::FocalLength35mmStored, 0},
+        {99, 0xA405, U32(28), &P::FocalLength35mmStored, 28},
+    });
+    ExpectAll<std::optional<std::uint32_t>>({
+        {99, 0xA002, U16(0), &P::PixelWidthStored, 0u},
+        {99, 0xA002, U32(0x80000000), &P::PixelWidthStored, 0x80000000u},
+        {99, 0xA003, U16(5464), &P::PixelHeightStored, 5464u},
+        {99, 0xA003, "\x01\x02\x03"s, &P::PixelHeightStored, std::nullopt},
+    });
+    ExpectAll<std::string>({
+        {0, 0x0132, "2004:05:16 14:23:01\0junk"s, &P::DateTimeModifiedStored,
+         "2004:05:16 14:23:01"},
+        {99, 0x9003, " 2004:05:16 14:23:01 ", &P::DateTimeOriginalStored, " 2004:05:16 14:23:01 "},
+        {99, 0x9004, "    :  :     :  :  ", &P::DateTimeDigitizedStored, "    :  :     :  :  "},
+    });
+}
+
+TEST_F(InterpretTagTest, ALaterEntryReplacesTheValueAsStoredToo) {
+    InterpretTag(99, 0x829D, Rat(28, 10));
+    InterpretTag(99, 0x829D, Rat(28, 0));
+    EXPECT_EQ(PicInfo.FNumber, 0);
+    EXPECT_EQ(PicInfo.FNumberStored, std::nullopt);
+    InterpretTag(99, 0x9209, U16(16));
+    InterpretTag(99, 0x9209, U16(1) + U16(1) + U16(1));
+    EXPECT_EQ(PicInfo.FlashCode, std::nullopt);
+    // As with the shown pixels, a value of another length leaves the stored ones as they were.
+    InterpretTag(99, 0xA002, U16(640));
+    InterpretTag(99, 0xA002, "\x01\x02\x03"s);
+    EXPECT_EQ(PicInfo.PixelWidthStored, 640u);
+}
+
 TEST_F(InterpretTagTest, ValuesTooShortForTheirRuleFail) {
     const struct { int kind; int tag; std::size_t length; } cases[] = {
         {0, 0x011A, 7},  {0, 0x011B, 7},  {99, 0x829A, 7}, {99, 0x829D, 7}, {99, 0x9102, 7},

@@ -75,6 +75,8 @@ TEST_F(ReportRunTest, FramingChecksEndWithTheirErrorLine) {
         EXPECT_EQ(report.text, FileSection(path, "case.jpg", std::to_string(c.bytes.size())) +
                                    c.errorLine + kNotReadable);
         EXPECT_EQ(report.ending, ReportEnding::CheckFailed);
+        EXPECT_EQ(std::string(ErrorLine(report)) + "\r\n", c.errorLine);
+        EXPECT_EQ(report.size, c.bytes.size());
     }
 }
 
@@ -84,6 +86,8 @@ TEST_F(ReportRunTest, FolderOrMissingFileGivesTheNotReadableLineAlone) {
         const ReportResult report = RunReport(path);
         EXPECT_EQ(report.text, kNotReadable);
         EXPECT_EQ(report.ending, ReportEnding::NotReadable);
+        EXPECT_EQ(std::string(ErrorLine(report)) + "\r\n", kNotReadable);
+        EXPECT_EQ(report.size, std::nullopt);
     }
 }
 
@@ -139,6 +143,8 @@ TEST_F(ReportRunTest, SampleFileGivesAFullReport) {
     EXPECT_EQ(report.text.find("Keine Daten gefunden."), std::string::npos);
     EXPECT_NE(report.text.find("  Marke:     Canon\r\n"), std::string::npos);
     EXPECT_EQ(report.text.substr(report.text.size() - 2), "\r\n");
+    EXPECT_EQ(ErrorLine(report), "");
+    EXPECT_EQ(report.size, fixture::SampleJpeg().size());
 }
 
 TEST_F(ReportRunTest, AFileWithAPositionEndsWithTheGpsSection) {
