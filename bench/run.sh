@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times fotoskop-report side by side with the EXIF tools that are installed, in one run:
-#   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, (c) a JPEG of 120 MB,
+#   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, on every thread the tool
+#   takes and on one (the hidden option --threads=1), (c) a JPEG of 120 MB,
 #   (d) one camera-sized file of every other container against the peers that read them,
 #   (e) a raw file of 100 MB against one of 100 KB.
 # Prints wall time and peak memory, and fotoskop-report's ratio against each peer.
@@ -45,13 +46,14 @@ declare -A measured_ms
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
-report() {  # title, files, warmup, runs
+report() {  # title, files, warmup, runs[, name of the array of tools, tools otherwise]
     local title=$1 files=$2 warmup=$3 runs=$4
+    local -n list=${5:-tools}
     echo
     echo "== $title"
     printf '%-16s %12s %12s %14s %12s\n' tool "wall ms" "peak KiB" "ours/peer t" "ours/peer m"
     local ours_ms="" ours_kib=""
-    for entry in "${tools[@]}"; do
+    for entry in "${list[@]}"; do
         local name=${entry%%|*} command=${entry#*|}
         local ms kib
         ms=$(mean_ms "$command $files" "$warmup" "$runs")
@@ -66,13 +68,20 @@ report() {  # title, files, warmup, runs
 echo "== start-up: /bin/true $(mean_ms /bin/true 20 200) ms"
 report "(a) one camera-sized file ($(du -h $data/typical.jpg | cut -f1))" "$data/typical.jpg" 20 200
 batch=$(echo "$data"/batch/*.jpg)
-report "(b) batch of 500 files in one call" "$batch" 3 10
+# The single thread is timed right before jhead, as the machine's load changes.
+batch_tools=("${tools[0]}" "one thread|$ours --threads=1" "${tools[@]:1}")
+report "(b) batch of 500 files in one call" "$batch" 3 10 batch_tools
 printf '(b) files per second:'
-for entry in "${tools[@]}"; do
+for entry in "${batch_tools[@]}"; do
     name=${entry%%|*}
     printf ' %s %s' "$name" "$(awk -v ms="${measured_ms[$name]}" 'BEGIN { printf "%.0f", 500000 / ms }')"
 done
 echo
+if [ -n "${measured_ms[jhead]:-}" ]; then
+    echo "(b) files per second, times jhead's: fotoskop-report" \
+         "$(ratio "${measured_ms[jhead]}" "${measured_ms[fotoskop-report]}"), one thread" \
+         "$(ratio "${measured_ms[jhead]}" "${measured_ms[one thread]}")"
+fi
 report "(c) one file of $(du -h $data/large.jpg | cut -f1)" "$data/large.jpg" 5 50
 echo
 echo "(c) fotoskop-report on a tiny file: $(mean_ms "$ours $data/tiny.jpg" 20 200) ms," \

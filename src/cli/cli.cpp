@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <optional>
 #include <span>
 #include <thread>
@@ -37,6 +38,9 @@ constexpr std::string_view kUsage =
 
 struct Options {
     std::optional<std::string> language;
+    // At most this many batch threads: the hidden option --threads=N, so that a benchmark
+    // can time one thread.
+    std::optional<std::size_t> maxThreads;
     bool crlf = false;
     bool recursive = false;
     bool help = false;
@@ -71,6 +75,16 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
             options.language = arguments[++i];
         } else if (argument.rfind("--language=", 0) == 0) {
             options.language = argument.substr(11);
+        } else if (argument.rfind("--threads=", 0) == 0) {
+            const std::string_view number = std::string_view(argument).substr(10);
+            std::size_t threads = 0;
+            const auto [end, problem] =
+                std::from_chars(number.data(), number.data() + number.size(), threads);
+            if (problem != std::errc() || end != number.data() + number.size() || threads == 0) {
+                error = "option --threads needs a number of at least 1";
+                return std::nullopt;
+            }
+            options.maxThreads = threads;
         } else {
             error = "unknown option " + argument;
             return std::nullopt;
@@ -101,24 +115,28 @@ std::string WithLfLineEnds(const std::string& report) {
 // are written in the order given.
 constexpr std::size_t kBatchBlock = 1024;
 constexpr std::size_t kFilesPerThread = 16;
+constexpr std::size_t kMaxThreads = 8;
 
 // The reports of `files`, their line ends already as the output wants them. The calling
 // thread keeps `progress` up to date; `doneBefore` files were reported in earlier blocks.
-void MakeReports(std::span<const std::string> files, bool crlf, std::size_t doneBefore,
-                 ProgressLine& progress, std::vector<ReportResult>& reports) {
+void MakeReports(std::span<const std::string> files, const Options& options,
+                 std::size_t doneBefore, ProgressLine& progress,
+                 std::vector<ReportResult>& reports) {
     reports.assign(files.size(), ReportResult{});
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     auto work = [&](bool callingThread) {
         for (std::size_t i = next++; i < files.size(); i = next++) {
             reports[i] = RunReport(files[i]);
-            if (!crlf) reports[i].text = WithLfLineEnds(reports[i].text);
+            if (!options.crlf) reports[i].text = WithLfLineEnds(reports[i].text);
             const std::size_t count = ++done;
             if (callingThread) progress.Update(doneBefore + count);
         }
     };
-    const std::size_t threads = std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), 8, files.size() / kFilesPerThread});
+    const std::size_t threads =
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()),
+                               options.maxThreads.value_or(kMaxThreads), kMaxThreads,
+                               files.size() / kFilesPerThread});
     if (threads <= 1 || !kPictureInfoPerThread) {
         work(true);
         return;
@@ -187,8 +205,7 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
     std::vector<ReportResult> reports;
     for (std::size_t first = 0; first < files.size(); first += kBatchBlock) {
         const std::size_t count = std::min(kBatchBlock, files.size() - first);
-        MakeReports(std::span(files).subspan(first, count), options->crlf, first, progress,
-                    reports);
+        MakeReports(std::span(files).subspan(first, count), *options, first, progress, reports);
         // On one terminal the reports must not run into the progress line.
         if (out.IsTerminal()) progress.Clear();
         for (std::size_t i = 0; i < count; ++i) {
