@@ -47,15 +47,14 @@ struct WalkState {
     ThumbnailEntries thumbnail;
 };
 
-// A fixed-width structure field in little-endian order.
 // A fixed-width structure field in little-endian order; held in place, as there are five
 // of them in every entry.
 class OrderedField {
 public:
     OrderedField(const WalkState& walk, std::string_view field) : length_(field.size()) {
-        const std::string reversed = walk.bigEndian ? ReverseBytes(field) : std::string();
-        const std::string_view ordered = walk.bigEndian ? std::string_view(reversed) : field;
-        std::copy(ordered.begin(), ordered.end(), bytes_);
+        for (std::size_t i = 0; i < length_; ++i) {
+            bytes_[i] = walk.bigEndian ? field[length_ - 1 - i] : field[i];
+        }
     }
     operator std::string_view() const { return {bytes_, length_}; }
 
