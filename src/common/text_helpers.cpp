@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-std::string CutAtNul(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
+std::string_view CutAtNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 std::string_view TrimLeadingSpaces(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// The text up to (not including) the first NUL; the whole text when it holds none.
-std::string CutAtNul(std::string_view text);
+// The text up to (not including) the first NUL; the whole text when it holds none. A part of
+// `text`, not a copy.
+std::string_view CutAtNul(std::string_view text);
 
 // The text without leading and trailing space characters (code 32 only).
 std::string_view TrimSpaces(std::string_view text);

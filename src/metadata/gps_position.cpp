@@ -53,8 +53,7 @@ std::optional<double> Metres(std::string_view value) {
 // The reference's clean text is this one letter.
 template <char Letter>
 bool ReferenceIs(std::string_view reference) {
-    const std::string cut = CutAtNul(reference);
-    const std::string_view letter = TrimSpaces(cut);
+    const std::string_view letter = TrimSpaces(CutAtNul(reference));
     return letter.size() == 1 && letter.front() == Letter;
 }
 

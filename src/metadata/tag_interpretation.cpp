@@ -1,6 +1,7 @@
 #include "metadata/tag_interpretation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -25,8 +26,7 @@ std::string_view Piece(std::string_view text, std::size_t first, std::size_t len
 }
 
 std::string CleanText(std::string_view value) {
-    const std::string cut = CutAtNul(value);
-    return platform::DecodeCodePage(TrimSpaces(cut));
+    return platform::DecodeCodePage(TrimSpaces(CutAtNul(value)));
 }
 
 double Quotient(std::string_view value) {
@@ -46,8 +46,7 @@ std::string Listed(std::string_view value) {
 
 // YYYY:MM:DD HH:MM:SS in the language's date pattern.
 std::string DateText(std::string_view value) {
-    const std::string cut = CutAtNul(value);
-    const std::string_view t = TrimSpaces(cut);
+    const std::string_view t = TrimSpaces(CutAtNul(value));
     const auto piece = [t](std::size_t first, std::size_t length) {
         return platform::DecodeCodePage(Piece(t, first, length));
     };
@@ -258,11 +257,42 @@ constexpr TagRule kTagRules[] = {
     {kGpsDirectory, 0x0006, StoreGpsAltitude},
 };
 
+// Kind and tag as one number, ordered by kind, then by tag.
+constexpr std::int64_t KeyOf(int kind, int tag) {
+    constexpr std::int64_t kTags = 0x10000;
+    return kind * kTags + tag;
+}
+
+// The rows' keys in order, and for each the row, sorted once by the compiler: every entry of
+// a directory finds its row by binary search.
+struct RuleIndex {
+    std::array<std::int64_t, std::size(kTagRules)> keys;
+    std::array<const TagRule*, std::size(kTagRules)> rules;
+};
+
+constexpr RuleIndex kRuleIndex = [] {
+    std::array<const TagRule*, std::size(kTagRules)> rules;
+    for (std::size_t i = 0; i < rules.size(); ++i) rules[i] = &kTagRules[i];
+    std::sort(rules.begin(), rules.end(), [](const TagRule* a, const TagRule* b) {
+        return KeyOf(a->kind, a->tag) < KeyOf(b->kind, b->tag);
+    });
+    RuleIndex index{};
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        index.keys[i] = KeyOf(rules[i]->kind, rules[i]->tag);
+        index.rules[i] = rules[i];
+    }
+    return index;
+}();
+// One row per kind and tag: no row may hide another.
+static_assert(std::adjacent_find(kRuleIndex.keys.begin(), kRuleIndex.keys.end()) ==
+              kRuleIndex.keys.end());
+
 }  // namespace
 
 void InterpretTag(int kind, int tag, std::string_view value) {
-    const auto rule =
-        std::find_if(std::begin(kTagRules), std::end(kTagRules),
-                     [&](const TagRule& r) { return r.kind == kind && r.tag == tag; });
-    if (rule != std::end(kTagRules)) rule->store(value);
+    const std::int64_t key = KeyOf(kind, tag);
+    const auto found = std::lower_bound(kRuleIndex.keys.begin(), kRuleIndex.keys.end(), key);
+    if (found != kRuleIndex.keys.end() && *found == key) {
+        kRuleIndex.rules[static_cast<std::size_t>(found - kRuleIndex.keys.begin())]->store(value);
+    }
 }
