@@ -30,7 +30,7 @@ std::string CleanText(std::string_view value) {
 }
 
 double Quotient(std::string_view value) {
-    return RationalText(value, RationalMode::Quotient).number.value_or(0);
+    return RationalQuotient(value).value_or(0);
 }
 
 double Larger(std::string_view value) {
@@ -82,7 +82,7 @@ std::string ExposureTimeRule(std::string_view value) {
 // The APEX value s stands for a time of 2^-s seconds. Absurd values from broken files give
 // long texts; only a time too large for a number gives none.
 std::string ShutterSpeedRule(std::string_view value) {
-    const double s = SignedRationalText(value).number.value_or(0);
+    const double s = SignedRationalQuotient(value).value_or(0);
     if (s < 0) {
         const double seconds = std::exp2(-s);
         return std::isfinite(seconds) ? SecondsText(seconds) : std::string();
@@ -153,7 +153,7 @@ std::string ExposureBiasText(double bias) {
 void StoreExposureBias(std::string_view value) {
     constexpr std::size_t kRationalSize = 8;
     const std::optional<double> bias =
-        value.size() >= kRationalSize ? SignedRationalText(value).number : std::nullopt;
+        value.size() >= kRationalSize ? SignedRationalQuotient(value) : std::nullopt;
     PicInfo.ExposureBias = bias;
     PicInfo.ExposureBiasText = bias ? ExposureBiasText(*bias) : std::string();
 }

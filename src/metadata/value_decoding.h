@@ -32,6 +32,9 @@ enum class RationalMode { Quotient = 0, Larger = 1 };
 
 RationalResult RationalText(std::string_view bytes, RationalMode mode);
 RationalResult SignedRationalText(std::string_view bytes);
+// Their numbers in the quotient mode alone, for the many values whose text is not shown.
+std::optional<double> RationalQuotient(std::string_view bytes);
+std::optional<double> SignedRationalQuotient(std::string_view bytes);
 
 // Two upper-case hexadecimal digits per byte.
 std::string HexOfBytes(std::string_view bytes);
