@@ -210,11 +210,14 @@ void AppendSection(const ReportSection& section, const PictureInfo& info, std::s
 
 std::string ReportSections(const PictureInfo& info) {
     std::string out;
-    out.reserve(2048);
+    AppendReportSections(info, out);
+    return out;
+}
+
+void AppendReportSections(const PictureInfo& info, std::string& out) {
     for (const ReportSection& section : kSections) {
         if (section.onlyWithLines && !WritesALine(section, info)) continue;
         if (&section != &kSections.front()) out += kLineEnd;
         AppendSection(section, info, out);
     }
-    return out;
 }
