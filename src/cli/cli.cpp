@@ -97,18 +97,20 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
     return options;
 }
 
-// The report with LF where it has CR LF.
-std::string WithLfLineEnds(const std::string& report) {
-    std::string text;
-    text.reserve(report.size());
+// LF where the report has CR LF; in place, as the text only gets shorter.
+void UseLfLineEnds(std::string& report) {
+    using Chars = std::string::traits_type;
+    char* const text = report.data();
+    std::size_t kept = 0;
     std::size_t start = 0;
     for (std::size_t found = report.find("\r\n"); found != std::string::npos;
          found = report.find("\r\n", start)) {
-        text.append(report, start, found - start);
+        Chars::move(text + kept, text + start, found - start);
+        kept += found - start;
         start = found + 1;
     }
-    text.append(report, start);
-    return text;
+    Chars::move(text + kept, text + start, report.size() - start);
+    report.resize(kept + report.size() - start);
 }
 
 // Files are reported in blocks; within a block several threads make the reports, and they
@@ -128,7 +130,7 @@ void MakeReports(std::span<const std::string> files, const Options& options,
     auto work = [&](bool callingThread) {
         for (std::size_t i = next++; i < files.size(); i = next++) {
             reports[i] = RunReport(files[i]);
-            if (!options.crlf) reports[i].text = WithLfLineEnds(reports[i].text);
+            if (!options.crlf) UseLfLineEnds(reports[i].text);
             const std::size_t count = ++done;
             if (callingThread) progress.Update(doneBefore + count);
         }
