@@ -47,23 +47,22 @@ struct WalkState {
     ThumbnailEntries thumbnail;
 };
 
-// The number in a structure field of 2 or 4 bytes, read in the block's byte order: what
-// ReadUInt16LE or ReadInt32LE give for the field, reversed first in a big-endian block.
-std::uint32_t FieldNumber(const WalkState& walk, std::string_view field) {
+// The number in the structure field of `Width` (2 or 4) bytes at the start of `bytes`,
+// which holds at least that many, read in the block's byte order: what ReadUInt16LE or
+// ReadInt32LE give for the field, reversed first in a big-endian block.
+template <std::size_t Width>
+std::uint32_t FieldNumber(const WalkState& walk, std::string_view bytes) {
     std::uint32_t number = 0;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const std::size_t mostSignificantFirst = walk.bigEndian ? i : field.size() - 1 - i;
-        number = number << 8 | static_cast<unsigned char>(field[mostSignificantFirst]);
+    for (std::size_t i = 0; i < Width; ++i) {
+        const std::size_t mostSignificantFirst = walk.bigEndian ? i : Width - 1 - i;
+        number = number << 8 | static_cast<unsigned char>(bytes[mostSignificantFirst]);
     }
     return number;
 }
 
-std::int32_t SignedField(const WalkState& walk, std::string_view field) {
-    return static_cast<std::int32_t>(FieldNumber(walk, field));
-}
-
-std::uint32_t ReadField(WalkState& walk, std::int64_t position, std::int64_t width) {
-    return FieldNumber(walk, walk.file.Read(position, width));
+template <std::size_t Width>
+std::uint32_t ReadField(WalkState& walk, std::int64_t position) {
+    return FieldNumber<Width>(walk, walk.file.Read(position, Width));
 }
 
 // The width over which a big-endian value's bytes are reversed: each element, and each
@@ -89,10 +88,10 @@ void RecordTarget(std::optional<std::int64_t>& target, std::int64_t position) {
 }
 
 void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
-    const int tag = static_cast<int>(FieldNumber(walk, entry.substr(0, 2)));
-    const int type = static_cast<int>(FieldNumber(walk, entry.substr(2, 2)));
-    const std::int32_t count = SignedField(walk, entry.substr(4, 4));
-    const std::int32_t offset = SignedField(walk, entry.substr(8, 4));
+    const int tag = static_cast<int>(FieldNumber<2>(walk, entry));
+    const int type = static_cast<int>(FieldNumber<2>(walk, entry.substr(2)));
+    const auto count = static_cast<std::int32_t>(FieldNumber<4>(walk, entry.substr(4)));
+    const auto offset = static_cast<std::int32_t>(FieldNumber<4>(walk, entry.substr(8)));
 
     const std::int64_t length = std::int64_t{count} * TypeSize(type);
     if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
@@ -117,7 +116,7 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
 // Hands every entry to InterpretTag; gives the next-directory offset.
 std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
     if (!walk.directoriesRead.insert(dir.position).second) throw ReadFailure{};
-    const std::int64_t count = ReadField(walk, dir.position, 2);
+    const std::int64_t count = ReadField<2>(walk, dir.position);
     if (count > 0) {
         const std::string entries = walk.file.Read(dir.position + 2, kEntrySize * count);
         const std::string_view view = entries;
@@ -130,7 +129,7 @@ std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
     if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer) {
         return 0;
     }
-    return static_cast<std::int32_t>(ReadField(walk, dir.position + 2 + kEntrySize * count, 4));
+    return static_cast<std::int32_t>(ReadField<4>(walk, dir.position + 2 + kEntrySize * count));
 }
 
 // Only the first directory and Exif directories are needed for a report; a failure in any
@@ -189,7 +188,7 @@ void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWa
 
     std::int32_t firstOffset = 0;
     try {
-        firstOffset = static_cast<std::int32_t>(ReadField(walk, tiffHeader + 4, 4));
+        firstOffset = static_cast<std::int32_t>(ReadField<4>(walk, tiffHeader + 4));
     } catch (const ReadFailure&) {
         if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw;
         return;
