@@ -45,6 +45,10 @@ struct WalkState {
     std::optional<std::int64_t> gpsTarget;
     std::unordered_set<std::int64_t> directoriesRead;
     ThumbnailEntries thumbnail;
+    // The entries of the directory being read, and a big-endian value put in order: kept
+    // between directories, so that their room is made once.
+    std::string entries;
+    std::string orderedValue;
 };
 
 // The number in the structure field of `Width` (2 or 4) bytes at the start of `bytes`,
@@ -62,7 +66,7 @@ std::uint32_t FieldNumber(const WalkState& walk, std::string_view bytes) {
 
 template <std::size_t Width>
 std::uint32_t ReadField(WalkState& walk, std::int64_t position) {
-    return FieldNumber<Width>(walk, walk.file.Read(position, Width));
+    return FieldNumber<Width>(walk, walk.file.View(position, Width));
 }
 
 // The width over which a big-endian value's bytes are reversed: each element, and each
@@ -73,14 +77,17 @@ int ElementWidth(int type) {
     return type == kRational || type == kSignedRational ? 4 : TypeSize(type);
 }
 
-std::string LittleEndianValue(std::string value, int type) {
+// A big-endian value with its numbers in little-endian order, in `walk.orderedValue`.
+std::string_view LittleEndianValue(WalkState& walk, std::string_view value, int type) {
     const std::size_t width = static_cast<std::size_t>(ElementWidth(type));
     if (width < 2) return value;
-    for (std::size_t i = 0; i + width <= value.size(); i += width) {
-        std::reverse(value.begin() + static_cast<std::ptrdiff_t>(i),
-                     value.begin() + static_cast<std::ptrdiff_t>(i + width));
+    std::string& ordered = walk.orderedValue;
+    ordered.assign(value);
+    for (std::size_t i = 0; i + width <= ordered.size(); i += width) {
+        std::reverse(ordered.begin() + static_cast<std::ptrdiff_t>(i),
+                     ordered.begin() + static_cast<std::ptrdiff_t>(i + width));
     }
-    return value;
+    return ordered;
 }
 
 void RecordTarget(std::optional<std::int64_t>& target, std::int64_t position) {
@@ -106,9 +113,9 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     }
 
     // Values of up to four bytes stand in the entry itself.
-    std::string value = length > 4 ? walk.file.Read(walk.header + offset, length)
-                                   : std::string(entry.substr(8, static_cast<std::size_t>(length)));
-    if (walk.bigEndian) value = LittleEndianValue(std::move(value), type);
+    std::string_view value = length > 4 ? walk.file.View(walk.header + offset, length)
+                                        : entry.substr(8, static_cast<std::size_t>(length));
+    if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
     InterpretTag(kind, tag, value);
     NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
 }
@@ -118,8 +125,9 @@ std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
     if (!walk.directoriesRead.insert(dir.position).second) throw ReadFailure{};
     const std::int64_t count = ReadField<2>(walk, dir.position);
     if (count > 0) {
-        const std::string entries = walk.file.Read(dir.position + 2, kEntrySize * count);
-        const std::string_view view = entries;
+        // Held apart from the source, whose bytes the values' reads replace.
+        walk.entries.assign(walk.file.View(dir.position + 2, kEntrySize * count));
+        const std::string_view view = walk.entries;
         for (std::int64_t i = 0; i < count; ++i) {
             ReadEntry(walk, dir.kind, view.substr(static_cast<std::size_t>(kEntrySize * i),
                                                   static_cast<std::size_t>(kEntrySize)));
@@ -182,7 +190,7 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
 void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
     const Reached reached = StartOf(how.firstKind);
     if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return;
-    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}};
+    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
 
