@@ -27,9 +27,27 @@ void Increment(std::string& digits) {
     }
 }
 
+// The digits of ScaledDigits by a multiplication, where taking the value to 15 significant
+// digits cannot change them. That moves the value by at most 5e-15 of itself, the
+// multiplication by 1.2e-16 more: a product further than 1e-14 of itself from the middle
+// between two whole numbers rounds to the same one either way. Most report numbers are
+// such; the others take the decimal way.
+std::optional<std::uint64_t> RoundedProduct(double magnitude, int places) {
+    constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const double product = magnitude * kPowersOfTen[places];
+    if (!(product < 1e13)) return std::nullopt;
+    const double whole = std::floor(product);
+    const double aboveWhole = product - whole;
+    if (std::fabs(aboveWhole - 0.5) <= product * 1e-14) return std::nullopt;
+    return static_cast<std::uint64_t>(aboveWhole > 0.5 ? whole + 1 : whole);
+}
+
 // The magnitude of `value` times 10^places as whole-number digits: the value taken to 15
 // significant digits, then rounded with halves away from zero.
 std::string ScaledDigits(double value, int places) {
+    if (const std::optional<std::uint64_t> rounded = RoundedProduct(std::fabs(value), places)) {
+        return std::to_string(*rounded);
+    }
     constexpr std::size_t kSignificant = 15;
     char text[32];
     const char* const end = std::to_chars(text, text + sizeof text, std::fabs(value),
