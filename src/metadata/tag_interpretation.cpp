@@ -257,42 +257,60 @@ constexpr TagRule kTagRules[] = {
     {kGpsDirectory, 0x0006, StoreGpsAltitude},
 };
 
-// Kind and tag as one number, ordered by kind, then by tag.
-constexpr std::int64_t KeyOf(int kind, int tag) {
+// Kind and tag as one number.
+constexpr std::uint64_t KeyOf(int kind, int tag) {
     constexpr std::int64_t kTags = 0x10000;
-    return kind * kTags + tag;
+    return static_cast<std::uint64_t>(kind * kTags + tag);
 }
 
-// The rows' keys in order, and for each the row, sorted once by the compiler: every entry of
-// a directory finds its row by binary search.
-struct RuleIndex {
-    std::array<std::int64_t, std::size(kTagRules)> keys;
-    std::array<const TagRule*, std::size(kTagRules)> rules;
-};
+// Where a row is first looked for in the index: the top bits of a multiplicative hash.
+constexpr std::size_t kIndexBits = 7;
+constexpr std::size_t kIndexSize = std::size_t{1} << kIndexBits;
+static_assert(kIndexSize >= 2 * std::size(kTagRules), "the index keeps at least half free");
 
-constexpr RuleIndex kRuleIndex = [] {
-    std::array<const TagRule*, std::size(kTagRules)> rules;
-    for (std::size_t i = 0; i < rules.size(); ++i) rules[i] = &kTagRules[i];
-    std::sort(rules.begin(), rules.end(), [](const TagRule* a, const TagRule* b) {
-        return KeyOf(a->kind, a->tag) < KeyOf(b->kind, b->tag);
-    });
-    RuleIndex index{};
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        index.keys[i] = KeyOf(rules[i]->kind, rules[i]->tag);
-        index.rules[i] = rules[i];
+constexpr std::size_t FirstSlot(std::uint64_t key) {
+    return static_cast<std::size_t>(key * 0x9E3779B97F4A7C15u >> (64 - kIndexBits));
+}
+
+constexpr std::size_t NextSlot(std::size_t slot) { return (slot + 1) % kIndexSize; }
+
+constexpr int kNoRow = -1;
+
+// The row numbers by kind and tag in an open-addressing table that the compiler fills: every
+// entry of a directory finds its row, or learns that it has none, in a probe or two.
+constexpr std::array<int, kIndexSize> kRuleIndex = [] {
+    std::array<int, kIndexSize> rows{};
+    rows.fill(kNoRow);
+    for (std::size_t row = 0; row < std::size(kTagRules); ++row) {
+        std::size_t slot = FirstSlot(KeyOf(kTagRules[row].kind, kTagRules[row].tag));
+        while (rows[slot] != kNoRow) slot = NextSlot(slot);
+        rows[slot] = static_cast<int>(row);
     }
-    return index;
+    return rows;
 }();
+
 // One row per kind and tag: no row may hide another.
-static_assert(std::adjacent_find(kRuleIndex.keys.begin(), kRuleIndex.keys.end()) ==
-              kRuleIndex.keys.end());
+constexpr bool EveryKeyOnce() {
+    for (std::size_t a = 0; a < std::size(kTagRules); ++a) {
+        for (std::size_t b = a + 1; b < std::size(kTagRules); ++b) {
+            if (kTagRules[a].kind == kTagRules[b].kind && kTagRules[a].tag == kTagRules[b].tag) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(EveryKeyOnce());
 
 }  // namespace
 
 void InterpretTag(int kind, int tag, std::string_view value) {
-    const std::int64_t key = KeyOf(kind, tag);
-    const auto found = std::lower_bound(kRuleIndex.keys.begin(), kRuleIndex.keys.end(), key);
-    if (found != kRuleIndex.keys.end() && *found == key) {
-        kRuleIndex.rules[static_cast<std::size_t>(found - kRuleIndex.keys.begin())]->store(value);
+    for (std::size_t slot = FirstSlot(KeyOf(kind, tag)); kRuleIndex[slot] != kNoRow;
+         slot = NextSlot(slot)) {
+        const TagRule& rule = kTagRules[static_cast<std::size_t>(kRuleIndex[slot])];
+        if (rule.kind == kind && rule.tag == tag) {
+            rule.store(value);
+            return;
+        }
     }
 }
