@@ -58,8 +58,8 @@ template <std::size_t Width>
 std::uint32_t FieldNumber(const WalkState& walk, std::string_view bytes) {
     std::uint32_t number = 0;
     for (std::size_t i = 0; i < Width; ++i) {
-        const std::size_t mostSignificantFirst = walk.bigEndian ? i : Width - 1 - i;
-        number = number << 8 | static_cast<unsigned char>(bytes[mostSignificantFirst]);
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        number = walk.bigEndian ? number << 8 | byte : number | std::uint32_t{byte} << (8 * i);
     }
     return number;
 }
