@@ -114,10 +114,21 @@ void UseLfLineEnds(std::string& report) {
 }
 
 // Files are reported in blocks; within a block several threads make the reports, and they
-// are written in the order given.
+// are written in the order given. One thread writes smaller blocks: the memory of a block's
+// reports then serves the next block instead of new memory for every report.
 constexpr std::size_t kBatchBlock = 1024;
+constexpr std::size_t kOneThreadBlock = 32;
 constexpr std::size_t kFilesPerThread = 16;
 constexpr std::size_t kMaxThreads = 8;
+
+// The threads that report `count` files.
+std::size_t ThreadsFor(std::size_t count, const Options& options) {
+    if (!kPictureInfoPerThread) return 1;
+    return std::max<std::size_t>(
+        1, std::min<std::size_t>({std::thread::hardware_concurrency(),
+                                  options.maxThreads.value_or(kMaxThreads), kMaxThreads,
+                                  count / kFilesPerThread}));
+}
 
 // The reports of `files`, their line ends already as the output wants them. The calling
 // thread keeps `progress` up to date; `doneBefore` files were reported in earlier blocks.
@@ -135,11 +146,8 @@ void MakeReports(std::span<const std::string> files, const Options& options,
             if (callingThread) progress.Update(doneBefore + count);
         }
     };
-    const std::size_t threads =
-        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()),
-                               options.maxThreads.value_or(kMaxThreads), kMaxThreads,
-                               files.size() / kFilesPerThread});
-    if (threads <= 1 || !kPictureInfoPerThread) {
+    const std::size_t threads = ThreadsFor(files.size(), options);
+    if (threads == 1) {
         work(true);
         return;
     }
@@ -205,8 +213,9 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
     const std::vector<std::string> files = FilesToReport(*options, err, status);
     ProgressLine progress(err, files.size(), files.size() > 1 && err.IsTerminal());
     std::vector<ReportResult> reports;
-    for (std::size_t first = 0; first < files.size(); first += kBatchBlock) {
-        const std::size_t count = std::min(kBatchBlock, files.size() - first);
+    const std::size_t block = ThreadsFor(files.size(), *options) > 1 ? kBatchBlock : kOneThreadBlock;
+    for (std::size_t first = 0; first < files.size(); first += block) {
+        const std::size_t count = std::min(block, files.size() - first);
         MakeReports(std::span(files).subspan(first, count), *options, first, progress, reports);
         // On one terminal the reports must not run into the progress line.
         if (out.IsTerminal()) progress.Clear();
