@@ -17,6 +17,11 @@ std::string_view TrimSpaces(std::string_view text) {
 
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
+    MakeLowerCase(lower);
+    return lower;
+}
+
+void MakeLowerCase(std::span<char> lower) {
     for (std::size_t i = 0; i < lower.size(); ++i) {
         const unsigned char byte = static_cast<unsigned char>(lower[i]);
         if (byte >= 'A' && byte <= 'Z') {
@@ -31,7 +36,6 @@ std::string LowerCase(std::string_view text) {
             ++i;
         }
     }
-    return lower;
 }
 
 double WholePart(double value) { return std::floor(value); }

@@ -1,6 +1,7 @@
 // Small text and number routines used throughout the program.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ std::string_view TrimLeadingSpaces(std::string_view text);
 
 // Lower case for ASCII and Latin-1 letters of a UTF-8 text.
 std::string LowerCase(std::string_view text);
+// The same, in place.
+void MakeLowerCase(std::span<char> text);
 
 // The number rounded toward minus infinity.
 double WholePart(double value);
