@@ -213,7 +213,8 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
     const std::vector<std::string> files = FilesToReport(*options, err, status);
     ProgressLine progress(err, files.size(), files.size() > 1 && err.IsTerminal());
     std::vector<ReportResult> reports;
-    const std::size_t block = ThreadsFor(files.size(), *options) > 1 ? kBatchBlock : kOneThreadBlock;
+    const std::size_t block =
+        ThreadsFor(files.size(), *options) > 1 ? kBatchBlock : kOneThreadBlock;
     for (std::size_t first = 0; first < files.size(); first += block) {
         const std::size_t count = std::min(block, files.size() - first);
         MakeReports(std::span(files).subspan(first, count), *options, first, progress, reports);
