@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times fotoskop-report side by side with the EXIF tools that are installed, in one run:
-#   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, (c) a JPEG of 120 MB,
+#   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, on every thread the tool
+#   takes and on one (the hidden option --threads=1), (c) a JPEG of 120 MB,
 #   (d) one camera-sized file of every other container against the peers that read them,
 #   (e) a raw file of 100 MB against one of 100 KB, (f) a folder tree of 525 files of every
 #   container with -r, (g) the same tree as JSON.
@@ -82,22 +83,30 @@ measure_rows() {  # title, warmup, runs, file count (0: none), then the rows
     done
 }
 
-report() {  # title, files, warmup, runs: every tool on the files
+report() {  # title, files, warmup, runs[, name of the array of tools, tools otherwise]
+    local -n list=${5:-tools}
     local rows=()
-    for entry in "${tools[@]}"; do rows+=("${entry%%|*}|${entry#*|} $2"); done
+    for entry in "${list[@]}"; do rows+=("${entry%%|*}|${entry#*|} $2"); done
     measure_rows "$1" "$3" "$4" 0 "${rows[@]}"
 }
 
 echo "== start-up: /bin/true $(mean_ms /bin/true 20 200) ms"
 report "(a) one camera-sized file ($(du -h $data/typical.jpg | cut -f1))" "$data/typical.jpg" 20 200
 batch=$(echo "$data"/batch/*.jpg)
-report "(b) batch of 500 files in one call" "$batch" 3 10
+# The single thread is timed right before jhead, as the machine's load changes.
+batch_tools=("${tools[0]}" "one thread|$ours --threads=1" "${tools[@]:1}")
+report "(b) batch of 500 files in one call" "$batch" 3 10 batch_tools
 printf '(b) files per second:'
-for entry in "${tools[@]}"; do
+for entry in "${batch_tools[@]}"; do
     name=${entry%%|*}
     printf ' %s %s' "$name" "$(awk -v ms="${measured_ms[$name]}" 'BEGIN { printf "%.0f", 500000 / ms }')"
 done
 echo
+if [ -n "${measured_ms[jhead]:-}" ]; then
+    echo "(b) files per second, times jhead's: fotoskop-report" \
+         "$(ratio "${measured_ms[jhead]}" "${measured_ms[fotoskop-report]}"), one thread" \
+         "$(ratio "${measured_ms[jhead]}" "${measured_ms[one thread]}")"
+fi
 report "(c) one file of $(du -h $data/large.jpg | cut -f1)" "$data/large.jpg" 5 50
 echo
 echo "(c) fotoskop-report on a tiny file: $(mean_ms "$ours $data/tiny.jpg" 20 200) ms," \

@@ -1,7 +1,8 @@
 // Writes the benchmark inputs: a camera-sized JPEG, a batch of files and one of 100 MB and
 // more; the same camera content in each other container, raw files of two sizes, and a tree
 // of folders with files of every container. The EXIF data comes from the fixture builder; the
-// picture data is filler.
+// picture data is filler. The batch holds the files of a camera of today, with the GPS, lens
+// and settings lines, in both byte orders.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,10 +22,23 @@ constexpr std::size_t kTypicalSize = 3u << 20;
 constexpr int kTreeFolders = 21;
 constexpr std::size_t kTreePictureSize = 100u << 10;
 
-// The sample with `size` bytes of entropy-coded filler before its end-of-image marker. The
-// filler holds no FF byte, so it carries no marker.
-std::string WithBody(const std::string& sample, std::size_t size) {
-    return sample.substr(0, sample.size() - 2) + Filler(size) + sample.substr(sample.size() - 2);
+// The JPEG file with `size` bytes of entropy-coded filler before its end-of-image marker.
+// The filler holds no FF byte, so it carries no marker.
+std::string WithBody(const std::string& jpeg, std::size_t size) {
+    return jpeg.substr(0, jpeg.size() - 2) + Filler(size) + jpeg.substr(jpeg.size() - 2);
+}
+
+// The content of a camera that writes big-endian files: its maker note is not Canon's.
+CameraContent NikonCameraContent() {
+    CameraContent content = CanonCameraContent();
+    for (auto& [tag, value] : content.first) {
+        if (tag == 0x010F) value = Ascii("NIKON CORPORATION");
+        if (tag == 0x0110) value = Ascii("NIKON Z 6_2");
+    }
+    for (auto& [tag, value] : content.exif) {
+        if (tag == 0xA434) value = Ascii("NIKKOR Z 24-70mm f/4 S");
+    }
+    return content;
 }
 
 // The camera content in every container with a camera-sized picture, and raw files whose
@@ -72,11 +86,14 @@ int main(int argc, char** argv) {
     WriteFile(folder + "/tiny.jpg", sample);
     WriteFile(folder + "/typical.jpg", WithBody(sample, kTypicalSize));
     WriteFile(folder + "/large.jpg", WithBody(sample, 120u << 20));
-    const std::string batchFile = WithBody(sample, 200u << 10);
+    const std::string batchFiles[] = {
+        WithBody(JpegWithExif(CameraTiff(CanonCameraContent(), Order::LittleEndian)), 200u << 10),
+        WithBody(JpegWithExif(CameraTiff(NikonCameraContent(), Order::BigEndian)), 200u << 10),
+    };
     for (int i = 0; i < 500; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "/batch/%03d.jpg", i);
-        WriteFile(folder + name, batchFile);
+        WriteFile(folder + name, batchFiles[i % 2]);
     }
     WriteContainers(folder);
     WriteTree(folder);

@@ -38,5 +38,5 @@ std::string ShowOpenDialog(HWND owner, HINSTANCE instance, const std::string& fi
     record.lpstrTitle = wideTitle.c_str();
     record.Flags = flags;
     if (!GetOpenFileNameW(&record)) return {};
-    return CutAtNul(TrimSpaces(platform::WideToUtf8(fileName)));
+    return std::string(CutAtNul(TrimSpaces(platform::WideToUtf8(fileName))));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <optional>
 #include <span>
 #include <thread>
@@ -39,6 +40,9 @@ constexpr std::string_view kUsage =
 
 struct Options {
     std::optional<std::string> language;
+    // At most this many batch threads: the hidden option --threads=N, so that a benchmark
+    // can time one thread.
+    std::optional<std::size_t> maxThreads;
     bool crlf = false;
     bool json = false;
     bool recursive = false;
@@ -76,6 +80,16 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
             options.language = arguments[++i];
         } else if (argument.rfind("--language=", 0) == 0) {
             options.language = argument.substr(11);
+        } else if (argument.rfind("--threads=", 0) == 0) {
+            const std::string_view number = std::string_view(argument).substr(10);
+            std::size_t threads = 0;
+            const auto [end, problem] =
+                std::from_chars(number.data(), number.data() + number.size(), threads);
+            if (problem != std::errc() || end != number.data() + number.size() || threads == 0) {
+                error = "option --threads needs a number of at least 1";
+                return std::nullopt;
+            }
+            options.maxThreads = threads;
         } else {
             error = "unknown option " + argument;
             return std::nullopt;
@@ -88,24 +102,38 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
     return options;
 }
 
-// The report with LF where it has CR LF.
-std::string WithLfLineEnds(const std::string& report) {
-    std::string text;
-    text.reserve(report.size());
+// LF where the report has CR LF; in place, as the text only gets shorter.
+void UseLfLineEnds(std::string& report) {
+    using Chars = std::string::traits_type;
+    char* const text = report.data();
+    std::size_t kept = 0;
     std::size_t start = 0;
     for (std::size_t found = report.find("\r\n"); found != std::string::npos;
          found = report.find("\r\n", start)) {
-        text.append(report, start, found - start);
+        Chars::move(text + kept, text + start, found - start);
+        kept += found - start;
         start = found + 1;
     }
-    text.append(report, start);
-    return text;
+    Chars::move(text + kept, text + start, report.size() - start);
+    report.resize(kept + report.size() - start);
 }
 
 // Files are reported in blocks; within a block several threads make the reports, and they
-// are written in the order given.
+// are written in the order given. One thread writes smaller blocks: the memory of a block's
+// reports then serves the next block instead of new memory for every report.
 constexpr std::size_t kBatchBlock = 1024;
+constexpr std::size_t kOneThreadBlock = 32;
 constexpr std::size_t kFilesPerThread = 16;
+constexpr std::size_t kMaxThreads = 8;
+
+// The threads that report `count` files.
+std::size_t ThreadsFor(std::size_t count, const Options& options) {
+    if (!kPictureInfoPerThread) return 1;
+    return std::max<std::size_t>(
+        1, std::min<std::size_t>({std::thread::hardware_concurrency(),
+                                  options.maxThreads.value_or(kMaxThreads), kMaxThreads,
+                                  count / kFilesPerThread}));
+}
 
 // The report of one file as the output wants it: the text with the output's line ends, or
 // its JSON line. Run on the thread that made the report, whose PicInfo holds the record.
@@ -113,7 +141,7 @@ void MakeOutput(const std::string& file, const Options& options, ReportResult& r
     if (options.json) {
         report.text = JsonRecord(file, report, PicInfo) + (options.crlf ? "\r\n" : "\n");
     } else if (!options.crlf) {
-        report.text = WithLfLineEnds(report.text);
+        UseLfLineEnds(report.text);
     }
 }
 
@@ -133,9 +161,8 @@ void MakeReports(std::span<const std::string> files, const Options& options,
             if (callingThread) progress.Update(doneBefore + count);
         }
     };
-    const std::size_t threads = std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), 8, files.size() / kFilesPerThread});
-    if (threads <= 1 || !kPictureInfoPerThread) {
+    const std::size_t threads = ThreadsFor(files.size(), options);
+    if (threads == 1) {
         work(true);
         return;
     }
@@ -201,8 +228,10 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
     const std::vector<std::string> files = FilesToReport(*options, err, status);
     ProgressLine progress(err, files.size(), files.size() > 1 && err.IsTerminal());
     std::vector<ReportResult> reports;
-    for (std::size_t first = 0; first < files.size(); first += kBatchBlock) {
-        const std::size_t count = std::min(kBatchBlock, files.size() - first);
+    const std::size_t block =
+        ThreadsFor(files.size(), *options) > 1 ? kBatchBlock : kOneThreadBlock;
+    for (std::size_t first = 0; first < files.size(); first += block) {
+        const std::size_t count = std::min(block, files.size() - first);
         MakeReports(std::span(files).subspan(first, count), *options, first, progress, reports);
         // On one terminal the reports must not run into the progress line.
         if (out.IsTerminal()) progress.Clear();

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -28,43 +27,75 @@ void Increment(std::string& digits) {
     }
 }
 
+// The digits of ScaledDigits by a multiplication, where taking the value to 15 significant
+// digits cannot change them. That moves the value by at most 5e-15 of itself, the
+// multiplication by 1.2e-16 more: a product further than 1e-14 of itself from the middle
+// between two whole numbers rounds to the same one either way. Most report numbers are
+// such; the others take the decimal way.
+std::optional<std::uint64_t> RoundedProduct(double magnitude, int places) {
+    constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const double product = magnitude * kPowersOfTen[places];
+    if (!(product < 1e13)) return std::nullopt;
+    const double whole = std::floor(product);
+    const double aboveWhole = product - whole;
+    if (std::fabs(aboveWhole - 0.5) <= product * 1e-14) return std::nullopt;
+    return static_cast<std::uint64_t>(aboveWhole > 0.5 ? whole + 1 : whole);
+}
+
 // The magnitude of `value` times 10^places as whole-number digits: the value taken to 15
 // significant digits, then rounded with halves away from zero.
 std::string ScaledDigits(double value, int places) {
+    if (const std::optional<std::uint64_t> rounded = RoundedProduct(std::fabs(value), places)) {
+        return std::to_string(*rounded);
+    }
+    constexpr std::size_t kSignificant = 15;
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text - 1, std::fabs(value),
-                                   std::chars_format::scientific, 14).ptr;
-    *end = '\0';
-    // "d.dddddddddddddde+x": fifteen digits, the decimal point after the first.
-    const std::string digits = std::string(1, text[0]) + std::string(text + 2, 14);
-    const long kept = std::strtol(text + 17, nullptr, 10) + 1 + places;
-    if (kept >= static_cast<long>(digits.size())) {
-        return digits + std::string(static_cast<std::size_t>(kept) - digits.size(), '0');
+    const char* const end = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                          std::chars_format::scientific, kSignificant - 1).ptr;
+    // "d.dddddddddddddde+x": the decimal point after the first digit, the exponent's sign
+    // and digits after the "e".
+    char digits[kSignificant];
+    digits[0] = text[0];
+    std::copy(text + 2, text + kSignificant + 1, digits + 1);
+    int exponent = 0;
+    std::from_chars(text + kSignificant + 3, end, exponent);
+    if (text[kSignificant + 2] == '-') exponent = -exponent;
+
+    const long kept = exponent + 1L + places;
+    if (kept >= static_cast<long>(kSignificant)) {
+        return std::string(digits, kSignificant) +
+               std::string(static_cast<std::size_t>(kept) - kSignificant, '0');
     }
     if (kept < 0) return "0";
-    std::string scaled = digits.substr(0, static_cast<std::size_t>(kept));
-    if (digits[static_cast<std::size_t>(kept)] >= '5') Increment(scaled);
+    std::string scaled(digits, static_cast<std::size_t>(kept));
+    if (digits[kept] >= '5') Increment(scaled);
     return scaled.empty() ? "0" : scaled;
 }
 
 // Writes whole-number digits that hold `places` decimals in the pattern.
-std::string Layout(bool negative, std::string digits, int places, NumberPattern pattern,
+std::string Layout(bool negative, std::string_view digits, int places, NumberPattern pattern,
                    const NumberSeparators& separators) {
     const std::size_t decimals = static_cast<std::size_t>(places);
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
     // A number that rounds to zero has no minus sign.
     const bool minus = negative && !digits.empty();
-    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-    const std::size_t wholeLength = digits.size() - decimals;
+    // Zeros in front, so that there is at least one whole digit.
+    const std::size_t zeros = digits.size() <= decimals ? decimals + 1 - digits.size() : 0;
+    const std::size_t length = zeros + digits.size();
+    const std::size_t wholeLength = length - decimals;
+    const auto digit = [&](std::size_t i) { return i < zeros ? '0' : digits[i - zeros]; };
 
     std::string text = minus ? "-" : "";
     for (std::size_t i = 0; i < wholeLength; ++i) {
         if (pattern == NumberPattern::Grouped && i > 0 && (wholeLength - i) % 3 == 0) {
             text += separators.thousands;
         }
-        text += digits[i];
+        text += digit(i);
     }
-    if (decimals > 0) text += separators.decimal + digits.substr(wholeLength);
+    if (decimals > 0) {
+        text += separators.decimal;
+        for (std::size_t i = wholeLength; i < length; ++i) text += digit(i);
+    }
     return text;
 }
 
@@ -90,8 +121,11 @@ std::string FormatNumber(double value, NumberPattern pattern) {
 std::string FormatWholeNumber(bool negative, std::uint64_t magnitude, NumberPattern pattern,
                               const NumberSeparators& separators) {
     const int places = DecimalPlaces(pattern);
-    const std::string digits = std::to_string(magnitude) + std::string(places, '0');
-    return Layout(negative, digits, places, pattern, separators);
+    // Up to 20 digits, then the zeros of the decimals.
+    char digits[32];
+    char* end = std::to_chars(digits, digits + 20, magnitude).ptr;
+    end = std::fill_n(end, places, '0');
+    return Layout(negative, std::string_view(digits, end), places, pattern, separators);
 }
 
 namespace {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-std::string CutAtNul(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
+std::string_view CutAtNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 std::string_view TrimLeadingSpaces(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -17,6 +17,11 @@ std::string_view TrimSpaces(std::string_view text) {
 
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
+    MakeLowerCase(lower);
+    return lower;
+}
+
+void MakeLowerCase(std::span<char> lower) {
     for (std::size_t i = 0; i < lower.size(); ++i) {
         const unsigned char byte = static_cast<unsigned char>(lower[i]);
         if (byte >= 'A' && byte <= 'Z') {
@@ -31,7 +36,6 @@ std::string LowerCase(std::string_view text) {
             ++i;
         }
     }
-    return lower;
 }
 
 double WholePart(double value) { return std::floor(value); }

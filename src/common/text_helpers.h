@@ -1,11 +1,13 @@
 // Small text and number routines used throughout the program.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
-// The text up to (not including) the first NUL; the whole text when it holds none.
-std::string CutAtNul(std::string_view text);
+// The text up to (not including) the first NUL; the whole text when it holds none. A part of
+// `text`, not a copy.
+std::string_view CutAtNul(std::string_view text);
 
 // The text without leading and trailing space characters (code 32 only).
 std::string_view TrimSpaces(std::string_view text);
@@ -13,6 +15,8 @@ std::string_view TrimLeadingSpaces(std::string_view text);
 
 // Lower case for ASCII and Latin-1 letters of a UTF-8 text.
 std::string LowerCase(std::string_view text);
+// The same, in place.
+void MakeLowerCase(std::span<char> text);
 
 // The number rounded toward minus infinity.
 double WholePart(double value);

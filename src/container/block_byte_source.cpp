@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <utility>
 
-std::string BlockByteSource::Read(std::int64_t offset, std::int64_t length) {
+std::string_view BlockByteSource::View(std::int64_t offset, std::int64_t length) {
     if (offset < block_.offset || !RangeInside(offset - block_.offset, length, block_.length)) {
         throw ReadFailure{};
     }
-    return file_.Read(offset, length);
+    return file_.View(offset, length);
 }
 
 PiecedByteSource::PiecedByteSource(ByteSource& file, std::vector<FileRange> pieces)
     : file_(file), pieces_(std::move(pieces)), size_(TotalLength(pieces_)) {}
 
-std::string PiecedByteSource::Read(std::int64_t offset, std::int64_t length) {
+std::string_view PiecedByteSource::View(std::int64_t offset, std::int64_t length) {
     if (!RangeInside(offset, length, size_)) throw ReadFailure{};
-    std::string bytes;
+    std::string& bytes = gathered_;
+    bytes.clear();
     bytes.reserve(static_cast<std::size_t>(length));
     std::int64_t pieceStart = 0;
     for (const FileRange& piece : pieces_) {
@@ -24,7 +25,7 @@ std::string PiecedByteSource::Read(std::int64_t offset, std::int64_t length) {
         if (offset < pieceEnd) {
             const std::int64_t from = offset - pieceStart;
             const std::int64_t count = std::min(length, piece.length - from);
-            bytes += file_.Read(piece.offset + from, count);
+            bytes += file_.View(piece.offset + from, count);
             offset += count;
             length -= count;
         }

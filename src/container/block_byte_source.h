@@ -24,7 +24,7 @@ public:
 
     // One past the block's last position.
     std::int64_t Size() const override { return block_.offset + block_.length; }
-    std::string Read(std::int64_t offset, std::int64_t length) override;
+    std::string_view View(std::int64_t offset, std::int64_t length) override;
 
 private:
     ByteSource& file_;
@@ -33,18 +33,19 @@ private:
 
 // A block stored in several pieces of the file (a HEIF item of several extents), read as if
 // the pieces followed one another: position 0 is the first byte of the first piece. Nothing
-// is gathered into memory; each read takes its bytes from the pieces it spans.
+// is gathered into memory but the bytes of one read, taken from the pieces it spans.
 class PiecedByteSource : public ByteSource {
 public:
     PiecedByteSource(ByteSource& file, std::vector<FileRange> pieces);
 
     std::int64_t Size() const override { return size_; }
-    std::string Read(std::int64_t offset, std::int64_t length) override;
+    std::string_view View(std::int64_t offset, std::int64_t length) override;
 
 private:
     ByteSource& file_;
     std::vector<FileRange> pieces_;
     std::int64_t size_ = 0;
+    std::string gathered_;  // the bytes of the last read
 };
 
 // The byte source of a TIFF block and the position of its byte-order mark in it: the first

@@ -6,7 +6,7 @@
 #include "common/text_helpers.h"
 #include "language/language_file.h"
 
-std::unordered_map<std::string, std::string> LangTable;
+std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> LangTable;
 
 std::int32_t LoadLanguageFile(const std::string& name) {
     const std::string path = FileExists(name) ? name : LanguageFolder() + name;

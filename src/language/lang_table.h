@@ -1,7 +1,9 @@
 // The active language's texts and the lookup behind every text the user sees.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -9,8 +11,16 @@
 #include <unordered_map>
 #include <vector>
 
+// Hashes a text and a view of one alike, so that a key is looked up without a copy.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
 // Keys are stored lower-cased and trimmed; the first line with a key wins.
-extern std::unordered_map<std::string, std::string> LangTable;
+extern std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> LangTable;
 
 // Empties the table and fills it from a language file; the number of entries afterwards.
 // A name that is no existing file is looked for in the Language folder beside the program.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Thrown by every read or decoder that cannot give its result. The report run catches it
 // and ends the report with the not-readable line.
@@ -12,8 +13,13 @@ class ByteSource {
 public:
     virtual ~ByteSource() = default;
     virtual std::int64_t Size() const = 0;
-    // The `length` bytes at `offset`; throws ReadFailure unless they lie wholly inside.
-    virtual std::string Read(std::int64_t offset, std::int64_t length) = 0;
+    // The `length` bytes at `offset`, held by the source until its next read (or the next
+    // read of a source it reads from); throws ReadFailure unless they lie wholly inside.
+    virtual std::string_view View(std::int64_t offset, std::int64_t length) = 0;
+    // The same bytes as a text of their own.
+    std::string Read(std::int64_t offset, std::int64_t length) {
+        return std::string(View(offset, length));
+    }
 };
 
 // True when [offset, offset + length) lies inside [0, total); cannot overflow.

@@ -45,29 +45,28 @@ struct WalkState {
     std::optional<std::int64_t> gpsTarget;
     std::unordered_set<std::int64_t> directoriesRead;
     ThumbnailEntries thumbnail;
+    // The entries of the directory being read, and a big-endian value put in order: kept
+    // between directories, so that their room is made once.
+    std::string entries;
+    std::string orderedValue;
 };
 
-// A fixed-width structure field in little-endian order.
-// A fixed-width structure field in little-endian order; held in place, as there are five
-// of them in every entry.
-class OrderedField {
-public:
-    OrderedField(const WalkState& walk, std::string_view field) : length_(field.size()) {
-        const std::string reversed = walk.bigEndian ? ReverseBytes(field) : std::string();
-        const std::string_view ordered = walk.bigEndian ? std::string_view(reversed) : field;
-        std::copy(ordered.begin(), ordered.end(), bytes_);
+// The number in the structure field of `Width` (2 or 4) bytes at the start of `bytes`,
+// which holds at least that many, read in the block's byte order: what ReadUInt16LE or
+// ReadInt32LE give for the field, reversed first in a big-endian block.
+template <std::size_t Width>
+std::uint32_t FieldNumber(const WalkState& walk, std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; i < Width; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        number = walk.bigEndian ? number << 8 | byte : number | std::uint32_t{byte} << (8 * i);
     }
-    operator std::string_view() const { return {bytes_, length_}; }
+    return number;
+}
 
-private:
-    char bytes_[4];
-    std::size_t length_;
-};
-
-OrderedField Ordered(const WalkState& walk, std::string_view field) { return {walk, field}; }
-
-OrderedField ReadField(WalkState& walk, std::int64_t position, std::int64_t width) {
-    return Ordered(walk, walk.file.Read(position, width));
+template <std::size_t Width>
+std::uint32_t ReadField(WalkState& walk, std::int64_t position) {
+    return FieldNumber<Width>(walk, walk.file.View(position, Width));
 }
 
 // The width over which a big-endian value's bytes are reversed: each element, and each
@@ -78,14 +77,17 @@ int ElementWidth(int type) {
     return type == kRational || type == kSignedRational ? 4 : TypeSize(type);
 }
 
-std::string LittleEndianValue(std::string value, int type) {
+// A big-endian value with its numbers in little-endian order, in `walk.orderedValue`.
+std::string_view LittleEndianValue(WalkState& walk, std::string_view value, int type) {
     const std::size_t width = static_cast<std::size_t>(ElementWidth(type));
     if (width < 2) return value;
-    for (std::size_t i = 0; i + width <= value.size(); i += width) {
-        std::reverse(value.begin() + static_cast<std::ptrdiff_t>(i),
-                     value.begin() + static_cast<std::ptrdiff_t>(i + width));
+    std::string& ordered = walk.orderedValue;
+    ordered.assign(value);
+    for (std::size_t i = 0; i + width <= ordered.size(); i += width) {
+        std::reverse(ordered.begin() + static_cast<std::ptrdiff_t>(i),
+                     ordered.begin() + static_cast<std::ptrdiff_t>(i + width));
     }
-    return value;
+    return ordered;
 }
 
 void RecordTarget(std::optional<std::int64_t>& target, std::int64_t position) {
@@ -93,10 +95,10 @@ void RecordTarget(std::optional<std::int64_t>& target, std::int64_t position) {
 }
 
 void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
-    const int tag = ReadUInt16LE(Ordered(walk, entry.substr(0, 2)));
-    const int type = ReadUInt16LE(Ordered(walk, entry.substr(2, 2)));
-    const std::int32_t count = ReadInt32LE(Ordered(walk, entry.substr(4, 4)));
-    const std::int32_t offset = ReadInt32LE(Ordered(walk, entry.substr(8, 4)));
+    const int tag = static_cast<int>(FieldNumber<2>(walk, entry));
+    const int type = static_cast<int>(FieldNumber<2>(walk, entry.substr(2)));
+    const auto count = static_cast<std::int32_t>(FieldNumber<4>(walk, entry.substr(4)));
+    const auto offset = static_cast<std::int32_t>(FieldNumber<4>(walk, entry.substr(8)));
 
     const std::int64_t length = std::int64_t{count} * TypeSize(type);
     if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
@@ -111,9 +113,9 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     }
 
     // Values of up to four bytes stand in the entry itself.
-    std::string value = length > 4 ? walk.file.Read(walk.header + offset, length)
-                                   : std::string(entry.substr(8, static_cast<std::size_t>(length)));
-    if (walk.bigEndian) value = LittleEndianValue(std::move(value), type);
+    std::string_view value = length > 4 ? walk.file.View(walk.header + offset, length)
+                                        : entry.substr(8, static_cast<std::size_t>(length));
+    if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
     InterpretTag(kind, tag, value);
     NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
 }
@@ -121,10 +123,11 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
 // Hands every entry to InterpretTag; gives the next-directory offset.
 std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
     if (!walk.directoriesRead.insert(dir.position).second) throw ReadFailure{};
-    const std::int64_t count = ReadUInt16LE(ReadField(walk, dir.position, 2));
+    const std::int64_t count = ReadField<2>(walk, dir.position);
     if (count > 0) {
-        const std::string entries = walk.file.Read(dir.position + 2, kEntrySize * count);
-        const std::string_view view = entries;
+        // Held apart from the source, whose bytes the values' reads replace.
+        walk.entries.assign(walk.file.View(dir.position + 2, kEntrySize * count));
+        const std::string_view view = walk.entries;
         for (std::int64_t i = 0; i < count; ++i) {
             ReadEntry(walk, dir.kind, view.substr(static_cast<std::size_t>(kEntrySize * i),
                                                   static_cast<std::size_t>(kEntrySize)));
@@ -134,7 +137,7 @@ std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
     if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer) {
         return 0;
     }
-    return ReadInt32LE(ReadField(walk, dir.position + 2 + kEntrySize * count, 4));
+    return static_cast<std::int32_t>(ReadField<4>(walk, dir.position + 2 + kEntrySize * count));
 }
 
 // Only the first directory and Exif directories are needed for a report; a failure in any
@@ -187,13 +190,13 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
 void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
     const Reached reached = StartOf(how.firstKind);
     if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return;
-    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}};
+    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
 
     std::int32_t firstOffset = 0;
     try {
-        firstOffset = ReadInt32LE(ReadField(walk, tiffHeader + 4, 4));
+        firstOffset = static_cast<std::int32_t>(ReadField<4>(walk, tiffHeader + 4));
     } catch (const ReadFailure&) {
         if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw;
         return;

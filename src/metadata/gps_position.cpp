@@ -24,10 +24,6 @@ struct GpsItem {
     std::string (*show)(double magnitude, bool negative);
 };
 
-std::optional<double> Quotient(std::string_view rational) {
-    return RationalText(rational, RationalMode::Quotient).number;
-}
-
 // Three rationals d, m, s as d + m/60 + s/3600, when every denominator is non-zero and the
 // sum is at most `Limit`.
 template <int Limit>
@@ -36,7 +32,8 @@ std::optional<double> Degrees(std::string_view value) {
     double degrees = 0;
     double unit = 1;
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<double> part = Quotient(value.substr(i * kRationalSize, kRationalSize));
+        const std::optional<double> part =
+            RationalQuotient(value.substr(i * kRationalSize, kRationalSize));
         if (!part) return std::nullopt;
         degrees += *part / unit;
         unit *= 60;
@@ -47,14 +44,13 @@ std::optional<double> Degrees(std::string_view value) {
 
 std::optional<double> Metres(std::string_view value) {
     if (value.size() < kRationalSize) return std::nullopt;
-    return Quotient(value);
+    return RationalQuotient(value);
 }
 
 // The reference's clean text is this one letter.
 template <char Letter>
 bool ReferenceIs(std::string_view reference) {
-    const std::string cut = CutAtNul(reference);
-    const std::string_view letter = TrimSpaces(cut);
+    const std::string_view letter = TrimSpaces(CutAtNul(reference));
     return letter.size() == 1 && letter.front() == Letter;
 }
 

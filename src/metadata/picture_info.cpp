@@ -4,4 +4,9 @@
 PictureInfo PicInfo;
 #endif
 
-void ClearPictureInfo() { PicInfo = PictureInfo{}; }
+void ClearPictureInfo() {
+    // Copied from a cleared record rather than moved from a new one: no record is made and
+    // unmade for every file.
+    static const PictureInfo kCleared;
+    PicInfo = kCleared;
+}

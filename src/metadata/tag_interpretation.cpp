@@ -1,6 +1,7 @@
 #include "metadata/tag_interpretation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -25,8 +26,7 @@ std::string_view Piece(std::string_view text, std::size_t first, std::size_t len
 }
 
 std::string CleanText(std::string_view value) {
-    const std::string cut = CutAtNul(value);
-    return platform::DecodeCodePage(TrimSpaces(cut));
+    return platform::DecodeCodePage(TrimSpaces(CutAtNul(value)));
 }
 
 double Quotient(std::string_view value) { return RationalQuotient(value).value_or(0); }
@@ -80,7 +80,7 @@ std::string ExposureTimeRule(std::string_view value) {
 // The APEX value s stands for a time of 2^-s seconds. Absurd values from broken files give
 // long texts; only a time too large for a number gives none.
 std::string ShutterSpeedRule(std::string_view value) {
-    const double s = SignedRationalText(value).number.value_or(0);
+    const double s = SignedRationalQuotient(value).value_or(0);
     if (s < 0) {
         const double seconds = std::exp2(-s);
         return std::isfinite(seconds) ? SecondsText(seconds) : std::string();
@@ -167,7 +167,7 @@ std::string ExposureBiasText(double bias) {
 void StoreExposureBias(std::string_view value) {
     constexpr std::size_t kRationalSize = 8;
     const std::optional<double> bias =
-        value.size() >= kRationalSize ? SignedRationalText(value).number : std::nullopt;
+        value.size() >= kRationalSize ? SignedRationalQuotient(value) : std::nullopt;
     PicInfo.ExposureBias = bias;
     PicInfo.ExposureBiasText = bias ? ExposureBiasText(*bias) : std::string();
 }
@@ -224,7 +224,7 @@ void StoreCoded(std::string_view value) {
 // The stored text is the value cut at its NUL, which the date text is made from.
 template <auto Field, auto StoredField>
 void StoreDate(std::string_view value) {
-    std::string cut = CutAtNul(value);
+    std::string cut(CutAtNul(value));
     PicInfo.*Field = DateText(cut);
     PicInfo.*StoredField = std::move(cut);
 }
@@ -304,11 +304,60 @@ constexpr TagRule kTagRules[] = {
     {kGpsDirectory, 0x0006, StoreGpsAltitude},
 };
 
+// Kind and tag as one number.
+constexpr std::uint64_t KeyOf(int kind, int tag) {
+    constexpr std::int64_t kTags = 0x10000;
+    return static_cast<std::uint64_t>(kind * kTags + tag);
+}
+
+// Where a row is first looked for in the index: the top bits of a multiplicative hash.
+constexpr std::size_t kIndexBits = 7;
+constexpr std::size_t kIndexSize = std::size_t{1} << kIndexBits;
+static_assert(kIndexSize >= 2 * std::size(kTagRules), "the index keeps at least half free");
+
+constexpr std::size_t FirstSlot(std::uint64_t key) {
+    return static_cast<std::size_t>(key * 0x9E3779B97F4A7C15u >> (64 - kIndexBits));
+}
+
+constexpr std::size_t NextSlot(std::size_t slot) { return (slot + 1) % kIndexSize; }
+
+constexpr int kNoRow = -1;
+
+// The row numbers by kind and tag in an open-addressing table that the compiler fills: every
+// entry of a directory finds its row, or learns that it has none, in a probe or two.
+constexpr std::array<int, kIndexSize> kRuleIndex = [] {
+    std::array<int, kIndexSize> rows{};
+    rows.fill(kNoRow);
+    for (std::size_t row = 0; row < std::size(kTagRules); ++row) {
+        std::size_t slot = FirstSlot(KeyOf(kTagRules[row].kind, kTagRules[row].tag));
+        while (rows[slot] != kNoRow) slot = NextSlot(slot);
+        rows[slot] = static_cast<int>(row);
+    }
+    return rows;
+}();
+
+// One row per kind and tag: no row may hide another.
+constexpr bool EveryKeyOnce() {
+    for (std::size_t a = 0; a < std::size(kTagRules); ++a) {
+        for (std::size_t b = a + 1; b < std::size(kTagRules); ++b) {
+            if (kTagRules[a].kind == kTagRules[b].kind && kTagRules[a].tag == kTagRules[b].tag) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(EveryKeyOnce());
+
 }  // namespace
 
 void InterpretTag(int kind, int tag, std::string_view value) {
-    const auto rule =
-        std::find_if(std::begin(kTagRules), std::end(kTagRules),
-                     [&](const TagRule& r) { return r.kind == kind && r.tag == tag; });
-    if (rule != std::end(kTagRules)) rule->store(value);
+    for (std::size_t slot = FirstSlot(KeyOf(kind, tag)); kRuleIndex[slot] != kNoRow;
+         slot = NextSlot(slot)) {
+        const TagRule& rule = kTagRules[static_cast<std::size_t>(kRuleIndex[slot])];
+        if (rule.kind == kind && rule.tag == tag) {
+            rule.store(value);
+            return;
+        }
+    }
 }

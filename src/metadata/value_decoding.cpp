@@ -24,11 +24,6 @@ void RequireRational(std::string_view bytes) {
     if (bytes.size() < 8) throw ReadFailure{};
 }
 
-std::optional<double> Quotient(double numerator, double denominator) {
-    if (denominator == 0) return std::nullopt;
-    return numerator / denominator;
-}
-
 }  // namespace
 
 int TypeSize(int type) {
@@ -76,26 +71,29 @@ RationalResult RationalText(std::string_view bytes, RationalMode mode) {
     const double n = UnsignedValue(bytes, 0, 4);
     const double d = UnsignedValue(bytes, 4, 4);
     if (mode == RationalMode::Larger) return {std::max(n, d), ""};
-
     // The text shows a unit fraction; the number stays the exact quotient.
-    return {Quotient(n, d), n > 1 ? FractionText(1, WholePart(d / n + 0.5)) : FractionText(n, d)};
+    return {RationalQuotient(bytes), n > 1 ? FractionText(1, WholePart(d / n + 0.5))
+                                           : FractionText(n, d)};
 }
 
 RationalResult SignedRationalText(std::string_view bytes) {
     RequireRational(bytes);
-    const double n = SignedValue(bytes, 0, 4);
-    const double d = SignedValue(bytes, 4, 4);
-    return {Quotient(n, d), FractionText(n, d)};
+    return {SignedRationalQuotient(bytes),
+            FractionText(SignedValue(bytes, 0, 4), SignedValue(bytes, 4, 4))};
 }
 
 std::optional<double> RationalQuotient(std::string_view bytes) {
     RequireRational(bytes);
-    return Quotient(UnsignedValue(bytes, 0, 4), UnsignedValue(bytes, 4, 4));
+    const double d = UnsignedValue(bytes, 4, 4);
+    if (d == 0) return std::nullopt;
+    return UnsignedValue(bytes, 0, 4) / d;
 }
 
 std::optional<double> SignedRationalQuotient(std::string_view bytes) {
     RequireRational(bytes);
-    return Quotient(SignedValue(bytes, 0, 4), SignedValue(bytes, 4, 4));
+    const double d = SignedValue(bytes, 4, 4);
+    if (d == 0) return std::nullopt;
+    return SignedValue(bytes, 0, 4) / d;
 }
 
 std::string HexOfBytes(std::string_view bytes) {

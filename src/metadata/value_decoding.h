@@ -32,7 +32,7 @@ enum class RationalMode { Quotient = 0, Larger = 1 };
 
 RationalResult RationalText(std::string_view bytes, RationalMode mode);
 RationalResult SignedRationalText(std::string_view bytes);
-// The numbers of the two, without their texts.
+// Their numbers in the quotient mode alone, for the many values whose text is not shown.
 std::optional<double> RationalQuotient(std::string_view bytes);
 std::optional<double> SignedRationalQuotient(std::string_view bytes);
 

@@ -27,12 +27,12 @@ std::string_view FileByteSource::Window(std::int64_t offset) {
                             static_cast<std::size_t>(windowLength_ - (offset - windowStart_)));
 }
 
-std::string FileByteSource::Read(std::int64_t offset, std::int64_t length) {
+std::string_view FileByteSource::View(std::int64_t offset, std::int64_t length) {
     if (!RangeInside(offset, length, size_)) throw ReadFailure{};
     if (length > kWindowSize) {
-        std::string bytes(static_cast<std::size_t>(length), '\0');
-        Fill(offset, length, bytes.data());
-        return bytes;
+        large_.resize(static_cast<std::size_t>(length));
+        Fill(offset, length, large_.data());
+        return large_;
     }
     std::string_view window = Window(offset);
     if (static_cast<std::int64_t>(window.size()) < length) {
@@ -40,5 +40,5 @@ std::string FileByteSource::Read(std::int64_t offset, std::int64_t length) {
         windowLength_ = 0;
         window = Window(offset);
     }
-    return std::string(window.substr(0, static_cast<std::size_t>(length)));
+    return window.substr(0, static_cast<std::size_t>(length));
 }

@@ -20,7 +20,7 @@ public:
     FileByteSource(platform::InputFile& file, std::int64_t size) : file_(file), size_(size) {}
 
     std::int64_t Size() const override { return size_; }
-    std::string Read(std::int64_t offset, std::int64_t length) override;
+    std::string_view View(std::int64_t offset, std::int64_t length) override;
 
     // Up to a window of bytes from `offset` on, fewer only at the end of the file; empty at
     // or past the end. Throws ReadFailure when the file cannot be read.
@@ -35,4 +35,5 @@ private:
     std::int64_t windowStart_ = 0;
     std::int64_t windowLength_ = 0;
     std::int64_t windowCapacity_ = 0;
+    std::string large_;  // the last read larger than a window
 };

@@ -46,9 +46,13 @@ std::string_view BytesAt(FileByteSource& source, std::int64_t offset, std::size_
     return source.Window(offset).substr(0, length);
 }
 
+// Room for a whole report of a camera's file, made once.
+constexpr std::size_t kReportCapacity = 2048;
+
 struct ReportBuilder {
     ReportResult result;
 
+    ReportBuilder() { result.text.reserve(kReportCapacity); }
     void Line(std::string_view key, std::string_view defaultText) {
         AppendLangText(result.text, key, defaultText, {});
         result.text += kLineEnd;
@@ -82,7 +86,7 @@ struct ReportBuilder {
         return CheckFailed("Main|OutErrTiffBA", "TIFF Byte-Align nicht erkannt.");
     }
     ReportResult Complete() {
-        result.text += ReportSections(PicInfo);
+        AppendReportSections(PicInfo, result.text);
         result.ending = ReportEnding::Complete;
         return std::move(result);
     }

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/number_format.h"
@@ -15,19 +16,13 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// One or two placeholder values. A one-value line passes one piece only, so that a
-// translator's "$s2$" in such a line stays as written.
-struct LinePieces {
-    std::string first;
-    std::optional<std::string> second;
-};
-
-// A value line: written when `holds` is true, with the pieces `arguments` gives.
+// A value line: written when `holds` is true, by `append` with the pieces it takes from the
+// record.
 struct ReportLine {
     std::string_view key;
     std::string_view defaultText;
     bool (*holds)(const PictureInfo&);
-    LinePieces (*arguments)(const PictureInfo&);
+    void (*append)(const ReportLine& line, const PictureInfo& info, std::string& out);
 };
 
 struct ReportSection {
@@ -46,55 +41,67 @@ bool Holds(const PictureInfo& info) {
     return HasValue(info.*Field);
 }
 
+// The line's text with one or two placeholder values, taken where they are. A one-value line
+// passes one piece only, so that a translator's "$s2$" in such a line stays as written.
+void AppendWith(const ReportLine& line, std::string& out,
+                std::initializer_list<std::string_view> pieces) {
+    AppendLangText(out, line.key, line.defaultText, std::span(pieces.begin(), pieces.size()));
+}
+
 template <auto Field>
-LinePieces AsText(const PictureInfo& info) {
-    return {info.*Field, std::nullopt};
+void AppendText(const ReportLine& line, const PictureInfo& info, std::string& out) {
+    AppendWith(line, out, {info.*Field});
 }
 
 template <auto Field, NumberPattern Pattern>
-LinePieces AsNumber(const PictureInfo& info) {
-    return {FormatNumber(static_cast<double>(info.*Field), Pattern), std::nullopt};
+void AppendNumber(const ReportLine& line, const PictureInfo& info, std::string& out) {
+    AppendWith(line, out, {FormatNumber(static_cast<double>(info.*Field), Pattern)});
 }
 
 template <auto Date, auto SubSecond>
-LinePieces AsDate(const PictureInfo& info) {
+void AppendDate(const ReportLine& line, const PictureInfo& info, std::string& out) {
     const std::string& subSecond = info.*SubSecond;
-    return {subSecond.empty() ? info.*Date : info.*Date + "." + subSecond, std::nullopt};
+    if (subSecond.empty()) {
+        AppendWith(line, out, {info.*Date});
+    } else {
+        AppendWith(line, out, {info.*Date + "." + subSecond});
+    }
 }
 
 template <auto Resolution>
-LinePieces AsResolution(const PictureInfo& info) {
-    return {FormatNumber(info.*Resolution, NumberPattern::Whole), info.ResolutionUnitText};
+void AppendResolution(const ReportLine& line, const PictureInfo& info, std::string& out) {
+    AppendWith(line, out,
+               {FormatNumber(info.*Resolution, NumberPattern::Whole), info.ResolutionUnitText});
 }
 
 bool HoldsSize(const PictureInfo& info) {
     return HasValue(info.PixelWidth) && HasValue(info.PixelHeight);
 }
 
-LinePieces AsSize(const PictureInfo& info) {
-    return {DecimalText(info.PixelWidth), DecimalText(info.PixelHeight)};
+void AppendSize(const ReportLine& line, const PictureInfo& info, std::string& out) {
+    AppendWith(line, out, {DecimalText(info.PixelWidth), DecimalText(info.PixelHeight)});
 }
 
 template <auto Field>
 constexpr ReportLine TextLine(std::string_view key, std::string_view defaultText) {
-    return {key, defaultText, &Holds<Field>, &AsText<Field>};
+    return {key, defaultText, &Holds<Field>, &AppendText<Field>};
 }
 
 template <auto Field, NumberPattern Pattern>
 constexpr ReportLine NumberLine(std::string_view key, std::string_view defaultText) {
-    return {key, defaultText, &Holds<Field>, &AsNumber<Field, Pattern>};
+    return {key, defaultText, &Holds<Field>, &AppendNumber<Field, Pattern>};
 }
 
 // The condition is on the date alone; a sub-second text without its date shows nothing.
 template <auto Date, auto SubSecond>
 constexpr ReportLine DateLine(std::string_view key, std::string_view defaultText) {
-    return {key, defaultText, &Holds<Date>, &AsDate<Date, SubSecond>};
+    return {key, defaultText, &Holds<Date>, &AppendDate<Date, SubSecond>};
 }
 
 // The unit may be empty; the line is written for the resolution alone.
 template <auto Resolution>
 constexpr ReportLine ResolutionLine(std::string_view key, std::string_view defaultText) {
-    return {key, defaultText, &Holds<Resolution>, &AsResolution<Resolution>};
+    return {key, defaultText, &Holds<Resolution>, &AppendResolution<Resolution>};
 }
 
 using PI = PictureInfo;
@@ -111,7 +118,8 @@ constexpr std::array kPictureLines = {
                                                                "  Digitalisiert: $s1$"),
     DateLine<&PI::DateTimeModified, &PI::SubSecTime>("Main|OutPicInfoDTMod",
                                                      "  Änderungszeit: $s1$"),
-    ReportLine{"Main|OutPicInfoSize", "  Bildgröße:     $s1$ x $s2$ Pixel", &HoldsSize, &AsSize},
+    ReportLine{"Main|OutPicInfoSize", "  Bildgröße:     $s1$ x $s2$ Pixel", &HoldsSize,
+               &AppendSize},
     ResolutionLine<&PI::XResolution>("Main|OutPicInfoResH", "  Horiz. Aufl.:  $s1$ $s2$"),
     ResolutionLine<&PI::YResolution>("Main|OutPicInfoResV", "  Vert. Aufl.:   $s1$ $s2$"),
     NumberLine<&PI::CompressedBpp, kWhole>("Main|OutPicInfoCompr",
@@ -181,14 +189,6 @@ bool WritesALine(const ReportSection& section, const PictureInfo& info) {
                        [&info](const ReportLine& line) { return line.holds(info); });
 }
 
-void AppendLine(const ReportLine& line, const PictureInfo& info, std::string& out) {
-    const LinePieces pieces = line.arguments(info);
-    const std::string_view views[] = {
-        pieces.first, pieces.second ? std::string_view(*pieces.second) : std::string_view()};
-    AppendLangText(out, line.key, line.defaultText,
-                   std::span(views, pieces.second ? 2 : 1));
-}
-
 // A line whose looked-up text is empty still counts as written.
 void AppendSection(const ReportSection& section, const PictureInfo& info, std::string& out) {
     AppendLangText(out, section.titleKey, section.titleDefault, {});
@@ -196,7 +196,7 @@ void AppendSection(const ReportSection& section, const PictureInfo& info, std::s
     bool wroteLine = false;
     for (const ReportLine& line : section.lines) {
         if (!line.holds(info)) continue;
-        AppendLine(line, info, out);
+        line.append(line, info, out);
         out += kLineEnd;
         wroteLine = true;
     }
@@ -210,11 +210,14 @@ void AppendSection(const ReportSection& section, const PictureInfo& info, std::s
 
 std::string ReportSections(const PictureInfo& info) {
     std::string out;
-    out.reserve(2048);
+    AppendReportSections(info, out);
+    return out;
+}
+
+void AppendReportSections(const PictureInfo& info, std::string& out) {
     for (const ReportSection& section : kSections) {
         if (section.onlyWithLines && !WritesALine(section, info)) continue;
         if (&section != &kSections.front()) out += kLineEnd;
         AppendSection(section, info, out);
     }
-    return out;
 }

@@ -8,3 +8,5 @@
 // The sections built from `info`, every line ended by CR LF; the GPS section only when it
 // has a line.
 std::string ReportSections(const PictureInfo& info);
+// Appends them to `out`.
+void AppendReportSections(const PictureInfo& info, std::string& out);

@@ -14,7 +14,7 @@ constexpr UINT kSystemDirBufferSize = 4096;
 std::string SystemDir() {
     std::wstring buffer(kSystemDirBufferSize, L'\0');
     if (GetSystemDirectoryW(buffer.data(), kSystemDirBufferSize) == 0) return {};
-    std::string folder = CutAtNul(platform::WideToUtf8(buffer));
+    std::string folder(CutAtNul(platform::WideToUtf8(buffer)));
     if (folder.empty()) return {};
     if (folder.back() != '\\') folder += '\\';
     return folder;

@@ -56,7 +56,8 @@ protected:
 
 TEST_F(CliTest, UsageErrorsExitWithTwoAndExplainOnStandardError) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"--crlf"}, {"--bogus", "a.jpg"}, {"a.jpg", "--language"}}) {
+         {std::vector<std::string>{}, {"--crlf"}, {"--bogus", "a.jpg"}, {"a.jpg", "--language"},
+          {"--threads=0", "a.jpg"}, {"--threads=", "a.jpg"}, {"--threads=2x", "a.jpg"}}) {
         const CliRun run = RunTool(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.empty());
@@ -102,6 +103,8 @@ TEST_F(CliTest, BatchReportsComeInTheOrderGivenWhateverThreadMadeThem) {
     const CliRun batch = RunTool(files);
     EXPECT_EQ(batch.status, 1);
     EXPECT_TRUE(batch.out == expected);
+    files.insert(files.begin(), "--threads=1");
+    EXPECT_TRUE(RunTool(files).out == expected);
 }
 
 TEST_F(CliTest, RelativeFileIsShownWithTheCurrentFolder) {

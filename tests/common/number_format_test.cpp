@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.34999999999999997.
         FormatCase{35.0 / 100, OneDecimal, "0,4", "0.4"},
         FormatCase{0.25, OneDecimal, "0,3", "0.3"},
+        FormatCase{0.15, OneDecimal, "0,2", "0.2"},  // stored as 0.14999999999999999
+        FormatCase{-0.0000005, SixDecimals, "-0,000001", "-0.000001"},
+        FormatCase{53.0 + 32.0 / 60 + 45.12 / 3600, SixDecimals, "53,545867", "53.545867"},
         FormatCase{2.5, Whole, "3", "3"},
         FormatCase{-2.5, Whole, "-3", "-3"},
         FormatCase{1.45, OneDecimal, "1,5", "1.5"},

@@ -324,12 +324,12 @@ public:
     HugeFile(std::string head, std::int64_t size, std::string tail)
         : head_(std::move(head)), tail_(std::move(tail)), size_(size) {}
     std::int64_t Size() const override { return size_; }
-    std::string Read(std::int64_t offset, std::int64_t length) override {
+    std::string_view View(std::int64_t offset, std::int64_t length) override {
         if (!RangeInside(offset, length, size_)) throw ReadFailure{};
         bytesRead += length;
-        std::string bytes;
-        for (std::int64_t at = offset; at < offset + length; ++at) bytes.push_back(ByteAt(at));
-        return bytes;
+        bytes_.clear();
+        for (std::int64_t at = offset; at < offset + length; ++at) bytes_.push_back(ByteAt(at));
+        return bytes_;
     }
     std::int64_t bytesRead = 0;
 
@@ -343,6 +343,7 @@ private:
     }
     std::string head_;
     std::string tail_;
+    std::string bytes_;  // the bytes of the last read
     std::int64_t size_;
 };
 

@@ -24,6 +24,8 @@ protected:
             {"main|outresolution", "  Horiz. Aufl.:  $s1$ $s2$"},
             {"main|outempty", ""},
             {"main|outhidden", "$$"},
+            {"main|\u00E4nderung", "changed"},
+            {"main|" + std::string(70, 'l') + "\u00E4", "long"},
         };
     }
     void TearDown() override { LangTable.clear(); }
@@ -42,6 +44,9 @@ TEST_F(LangLookupTest, LooksUpAndFillsPlaceholders) {
         {"table text, key in any letter case", "Main|OutResolution", "default",
          Arguments({"72", "dpi (Punkte/Zoll)"}), "  Horiz. Aufl.:  72 dpi (Punkte/Zoll)"},
         {"key is not trimmed", " main|outresolution", "default", "", "default"},
+        {"key with a Latin-1 capital", "Main|\u00C4nderung", "default", "", "changed"},
+        {"long key in any letter case", "MAIN|" + std::string(70, 'L') + "\u00C4", "default", "",
+         "long"},
         {"missing key gives the default", "Main|OutMissing", "Breite: $s1$", "640",
          "Breite: 640"},
         {"empty value gives the default", "Main|OutEmpty", "Vorgabe", "", "Vorgabe"},

@@ -330,9 +330,9 @@ TEST_F(DirectoryWalkTest, TheFirstDirectoryLiesWhereverItsOffsetSays) {
 TEST_F(DirectoryWalkTest, ReadsEachDirectorysEntriesAtOnce) {
     struct CountingSource : MemoryByteSource {
         using MemoryByteSource::MemoryByteSource;
-        std::string Read(std::int64_t offset, std::int64_t length) override {
+        std::string_view View(std::int64_t offset, std::int64_t length) override {
             ++reads;
-            return MemoryByteSource::Read(offset, length);
+            return MemoryByteSource::View(offset, length);
         }
         int reads = 0;
     };

@@ -78,6 +78,7 @@ TEST(RationalText, QuotientModeGivesTheExactNumberAndAUnitFraction) {
         const RationalResult result = RationalText(RationalBytes(c.n, c.d), RationalMode::Quotient);
         EXPECT_EQ(result.number, c.number);
         EXPECT_EQ(result.text, c.text);
+        EXPECT_EQ(RationalQuotient(RationalBytes(c.n, c.d)), c.number);
     }
 }
 
@@ -99,6 +100,9 @@ TEST(RationalText, NeedsEightBytesAndIgnoresMore) {
         EXPECT_EQ(RationalText(bytes + "\x09", mode).number, RationalText(bytes, mode).number);
     }
     EXPECT_THROW(SignedRationalText(bytes.substr(0, 7)), ReadFailure);
+    EXPECT_THROW(RationalQuotient(bytes.substr(0, 7)), ReadFailure);
+    EXPECT_THROW(SignedRationalQuotient(bytes.substr(0, 7)), ReadFailure);
+    EXPECT_EQ(RationalQuotient(bytes + "\x09"), 0.75);
 }
 
 TEST(SignedRationalText, GivesTheSignedQuotientAndTheFractionAsStored) {
@@ -108,10 +112,12 @@ TEST(SignedRationalText, GivesTheSignedQuotientAndTheFractionAsStored) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const RationalResult result = SignedRationalText(
-            RationalBytes(static_cast<std::uint32_t>(c.n), static_cast<std::uint32_t>(c.d)));
+        const std::string bytes =
+            RationalBytes(static_cast<std::uint32_t>(c.n), static_cast<std::uint32_t>(c.d));
+        const RationalResult result = SignedRationalText(bytes);
         EXPECT_EQ(result.number, c.number);
         EXPECT_EQ(result.text, c.text);
+        EXPECT_EQ(SignedRationalQuotient(bytes), c.number);
     }
 }
 

@@ -17,9 +17,10 @@ CameraContent CanonCameraContent() {
     CameraContent content;
     content.first = {
         {0x010E, Ascii("Harbour at dawn")}, {0x010F, Ascii("Canon")},
-        {0x0110, Ascii("Canon EOS R5")},    {0x011A, Rational(72, 1)},
-        {0x011B, Rational(72, 1)},          {0x0128, Short(2)},
-        {0x0131, Ascii("Firmware 1.8.1")},  {0x0132, Ascii("2023:04:01 06:12:09")},
+        {0x0110, Ascii("Canon EOS R5")},    {0x0112, Short(6)},
+        {0x011A, Rational(72, 1)},          {0x011B, Rational(72, 1)},
+        {0x0128, Short(2)},                 {0x0131, Ascii("Firmware 1.8.1")},
+        {0x0132, Ascii("2023:04:01 06:12:09")}, {0x013B, Ascii("Erika Mustermann")},
         {0x8298, Ascii("Example Studio")},
     };
     content.exif = {
@@ -32,6 +33,7 @@ CameraContent CanonCameraContent() {
         {0x9004, Ascii("2023:04:01 06:12:09")},
         {0x9201, SRational(8, 1)},
         {0x9202, Rational(6, 1)},
+        {0x9204, SRational(-2, 3)},
         {0x9205, Rational(3, 1)},
         {0x9206, Rational(12, 1)},
         {0x9207, Short(5)},
@@ -43,6 +45,9 @@ CameraContent CanonCameraContent() {
         {0xA000, Undefined("0100")},
         {0xA002, Long(8192)},
         {0xA003, Long(5464)},
+        {0xA403, Short(0)},
+        {0xA405, Short(35)},
+        {0xA434, Ascii("RF24-105mm F4 L IS USM")},
     };
     // Canon writes its maker-note texts in fixed fields of 32 bytes.
     const auto canonText = [](const std::string& text) {

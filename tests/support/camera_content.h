@@ -20,7 +20,8 @@ struct CameraContent {
     Entries gps;        // the GPS directory
 };
 
-// A Canon camera's picture: maker and model, dates, exposure, lens and maker-note values.
+// A Canon camera's picture: maker and model, artist and orientation, dates, exposure, lens,
+// white balance, maker-note values and a GPS position.
 CameraContent CanonCameraContent();
 
 // One TIFF block as a JPEG file holds it: the first directory points at the Exif directory,

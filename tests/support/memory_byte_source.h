@@ -10,9 +10,10 @@ class MemoryByteSource : public ByteSource {
 public:
     explicit MemoryByteSource(std::string bytes) : bytes_(std::move(bytes)) {}
     std::int64_t Size() const override { return static_cast<std::int64_t>(bytes_.size()); }
-    std::string Read(std::int64_t offset, std::int64_t length) override {
+    std::string_view View(std::int64_t offset, std::int64_t length) override {
         if (!RangeInside(offset, length, Size())) throw ReadFailure{};
-        return bytes_.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+        return std::string_view(bytes_).substr(static_cast<std::size_t>(offset),
+                                               static_cast<std::size_t>(length));
     }
 
 private:
