@@ -21,7 +21,7 @@ std::int32_t LoadLanguageFile(const std::string& name) {
     } catch (const std::bad_alloc&) {
         // A file whose entries do not fit in memory gives the built-in texts, and the memory
         // back for the rest of the program.
-        std::unordered_map<std::string, std::string>().swap(LangTable);
+        decltype(LangTable)().swap(LangTable);
     }
     return static_cast<std::int32_t>(LangTable.size());
 }
