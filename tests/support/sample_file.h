@@ -6,7 +6,7 @@
 namespace fixture {
 
 // A little-endian Canon file: first directory, thumbnail directory with its picture, Exif
-// directory and maker note, then the picture itself.
+// directory and maker note, GPS directory, then the picture itself.
 std::string SampleJpeg();
 
 }  // namespace fixture
