@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/app_ids.h"
@@ -34,11 +35,20 @@ protected:
     bool Greyed(UINT id) const {
         return (GetMenuState(GetMenu(window), id, MF_BYCOMMAND) & MF_GRAYED) != 0;
     }
+    // The picture pane's worker reads the shown photo for a moment, and meanwhile the file
+    // cannot be replaced or deleted: a test that changes a photo waits for it first.
+    void WaitForPicture() { PumpUntil([&] { return !main.Preview().Decoding(); }); }
     // A photo of that name in the test's folder; its full path.
     std::string Photo(const std::string& name, const std::string& model = "Canon EOS 5D") {
+        WaitForPicture();
         const std::string path = folder + name;
         WriteSampleJpeg(path, model);
         return path;
+    }
+
+    void RemovePhoto(const std::string& path) {
+        WaitForPicture();
+        std::filesystem::remove(fixture::FsPath(path));
     }
 
     std::string folder;

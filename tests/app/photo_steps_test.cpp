@@ -94,7 +94,7 @@ TEST_F(ShownFile, ListsTheFolderAfreshAtEachStep) {
     Command(IDM_FILE_NEXT);
     Command(IDM_FILE_NEXT);
     EXPECT_EQ(Shown({b9a}), b9a);
-    std::filesystem::remove(fixture::FsPath(b9a));
+    RemovePhoto(b9a);
     Command(IDM_FILE_NEXT);
     EXPECT_EQ(Shown({b10}), b10);
     Command(IDM_FILE_PREV);
@@ -116,7 +116,7 @@ TEST_F(ShownFile, ReloadShowsTheFileAsItIsNow) {
     EXPECT_NE(Report().find("Canon EOS 40D"), std::string::npos);
 
     // A file that is gone leaves the report as it was.
-    std::filesystem::remove(fixture::FsPath(b9));
+    RemovePhoto(b9);
     Command(IDM_FILE_RELOAD);
     EXPECT_NE(Report().find("Canon EOS 40D"), std::string::npos);
 }

@@ -97,7 +97,7 @@ TEST_F(RecentFiles, AnEntryWhoseFileIsGoneLeavesTheListAndTheReportStays) {
     const std::string kept = Photo("kept.jpg");
     main.OpenFile(gone);
     main.OpenFile(kept);
-    std::filesystem::remove(fixture::FsPath(gone));
+    RemovePhoto(gone);
     SetWindowTextW(txtOut, L"edited report");
     Command(IDM_RECENT_FIRST + 1);
     EXPECT_EQ(Report(), "edited report");
