@@ -14,15 +14,38 @@ struct KindName {
 };
 
 constexpr KindName kKindNames[] = {
-    {ContainerKind::Jpeg, "jpeg"}, {ContainerKind::Tiff, "tiff"}, {ContainerKind::Heif, "heif"},
-    {ContainerKind::Cr3, "cr3"},   {ContainerKind::Png, "png"},   {ContainerKind::Webp, "webp"},
+    {ContainerKind::Jpeg, "jpeg"}, {ContainerKind::Tiff, "tiff"}, {ContainerKind::BigTiff, "bigtiff"},
+    {ContainerKind::Rw2, "rw2"},   {ContainerKind::Jxr, "jxr"},   {ContainerKind::Heif, "heif"},
+    {ContainerKind::Cr3, "cr3"},   {ContainerKind::Jxl, "jxl"},   {ContainerKind::Jp2, "jp2"},
+    {ContainerKind::Png, "png"},   {ContainerKind::Webp, "webp"}, {ContainerKind::Raf, "raf"},
+    {ContainerKind::Mrw, "mrw"},   {ContainerKind::X3f, "x3f"},   {ContainerKind::Psd, "psd"},
 };
 
-// TIFF and the raw files built on it, some with a number of their own after the byte order.
-constexpr std::string_view kTiffMagics[] = {
-    {"II*\0", 4}, {"MM\0*", 4}, "IIRO", "IIRS", "MMOR", {"IIU\0", 4},
+// The first bytes that tell a container, longest first where one begins another. TIFF and
+// the raw files built on it have a number of their own after the byte order.
+struct Signature {
+    std::string_view bytes;
+    ContainerKind kind;
 };
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+constexpr Signature kSignatures[] = {
+    {{"II*\0", 4}, ContainerKind::Tiff},
+    {{"MM\0*", 4}, ContainerKind::Tiff},
+    {"IIRO", ContainerKind::Tiff},
+    {"IIRS", ContainerKind::Tiff},
+    {"MMOR", ContainerKind::Tiff},
+    {{"IIU\0", 4}, ContainerKind::Rw2},
+    {{"II+\0", 4}, ContainerKind::BigTiff},
+    {{"MM\0+", 4}, ContainerKind::BigTiff},
+    {"II\xBC", ContainerKind::Jxr},
+    {"\x89PNG\r\n\x1A\n", ContainerKind::Png},
+    {"FUJIFILMCCD-RAW ", ContainerKind::Raf},
+    {{"\0MRM", 4}, ContainerKind::Mrw},
+    {"FOVb", ContainerKind::X3f},
+    {"8BPS", ContainerKind::Psd},
+    {{"\0\0\0\x0CJXL \r\n\x87\n", 12}, ContainerKind::Jxl},
+    {"\xFF\x0A", ContainerKind::Jxl},  // the bare code stream, which holds no EXIF data
+    {{"\0\0\0\x0CjP  \r\n\x87\n", 12}, ContainerKind::Jp2},
+};
 
 // Brands of ISO base media files that hold a HEIF or AVIF picture.
 constexpr std::string_view kHeifBrands[] = {
@@ -81,14 +104,14 @@ std::string_view ContainerName(ContainerKind kind) {
 }
 
 ContainerKind RecogniseContainer(ByteSource& file) {
-    constexpr std::int64_t kHeadLength = 12;
+    constexpr std::int64_t kHeadLength = 16;
+    constexpr std::size_t kFileTypeHeadLength = 12;
     const std::string head = file.Read(0, std::min(file.Size(), kHeadLength));
     const std::string_view view = head;
-    for (const std::string_view magic : kTiffMagics) {
-        if (view.starts_with(magic)) return ContainerKind::Tiff;
+    for (const Signature& signature : kSignatures) {
+        if (view.starts_with(signature.bytes)) return signature.kind;
     }
-    if (view.starts_with(kPngSignature)) return ContainerKind::Png;
-    if (view.size() < kHeadLength) return ContainerKind::Jpeg;
+    if (view.size() < kFileTypeHeadLength) return ContainerKind::Jpeg;
     if (view.starts_with("RIFF") && view.substr(8, 4) == "WEBP") return ContainerKind::Webp;
     if (view.substr(4, 4) == "ftyp") return KindOfFileType(file, view);
     return ContainerKind::Jpeg;

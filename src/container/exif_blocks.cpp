@@ -22,11 +22,22 @@ TiffBlock BlockAfterExifIdentifier(ByteSource& file, FileRange data) {
 
 std::vector<TiffBlock> FindExifBlocks(ByteSource& file, ContainerKind kind) {
     switch (kind) {
-    case ContainerKind::Tiff: return {{BlockRole::FirstDirectory, {{0, file.Size()}}, false}};
+    case ContainerKind::Tiff:
+    case ContainerKind::Jxr: return {{BlockRole::FirstDirectory, {{0, file.Size()}}}};
+    case ContainerKind::BigTiff:
+        return {{BlockRole::FirstDirectory, {{0, file.Size()}}, false, true}};
+    case ContainerKind::Rw2:
+        return {{BlockRole::FirstDirectory, {{0, file.Size()}}, false, false, true}};
     case ContainerKind::Heif: return FindHeifExif(file);
     case ContainerKind::Cr3: return FindCr3Exif(file);
     case ContainerKind::Png: return FindPngExif(file);
     case ContainerKind::Webp: return FindWebpExif(file);
+    case ContainerKind::Jxl: return FindJxlExif(file);
+    case ContainerKind::Jp2: return FindJp2Exif(file);
+    case ContainerKind::Raf: return FindRafExif(file);
+    case ContainerKind::Mrw: return FindMrwExif(file);
+    case ContainerKind::X3f: return FindX3fExif(file);
+    case ContainerKind::Psd: return FindPsdExif(file);
     case ContainerKind::Jpeg: break;
     }
     return {};

@@ -18,6 +18,11 @@ struct TiffBlock {
     // True when the container keeps the Exif directory and the maker note in blocks of their
     // own (CR3): pointers to them inside this block lead nowhere.
     bool separateDirectories = false;
+    // True for BigTIFF: offsets and counts of 8 bytes, entries of 20.
+    bool bigTiff = false;
+    // True when the first directory is the maker's raw directory (Panasonic's), whose own tags
+    // overlap TIFF's: only the entries it shares with a TIFF first directory count.
+    bool makersFirstDirectory = false;
 
     bool operator==(const TiffBlock&) const = default;
 };
@@ -27,3 +32,4 @@ struct TiffBlock {
 // framing that cannot be read: a box or chunk size that does not fit, a header cut short,
 // too many boxes or chunks, an item whose data lies outside the file.
 std::vector<TiffBlock> FindExifBlocks(ByteSource& file, ContainerKind kind);
+

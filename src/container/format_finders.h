@@ -1,4 +1,5 @@
-// The finders behind FindExifBlocks, one per container, and what they share.
+// The finders behind FindExifBlocks and FindContainerPictures, one file per container, and
+// what they share.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,18 @@ std::vector<TiffBlock> FindHeifExif(ByteSource& file);
 std::vector<TiffBlock> FindCr3Exif(ByteSource& file);
 std::vector<TiffBlock> FindPngExif(ByteSource& file);
 std::vector<TiffBlock> FindWebpExif(ByteSource& file);
+std::vector<TiffBlock> FindJxlExif(ByteSource& file);
+std::vector<TiffBlock> FindJp2Exif(ByteSource& file);
+std::vector<TiffBlock> FindRafExif(ByteSource& file);
+std::vector<TiffBlock> FindMrwExif(ByteSource& file);
+std::vector<TiffBlock> FindX3fExif(ByteSource& file);
+std::vector<TiffBlock> FindPsdExif(ByteSource& file);
+
+// The JPEG pictures that a container keeps outside its EXIF blocks.
+std::vector<FileRange> FindCr3Pictures(ByteSource& file);
+std::vector<FileRange> FindRafPictures(ByteSource& file);
+std::vector<FileRange> FindX3fPictures(ByteSource& file);
+std::vector<FileRange> FindPsdPictures(ByteSource& file);
 
 // The block held by the chunk data `data`, behind a leading "Exif\0\0" when it has one.
 TiffBlock BlockAfterExifIdentifier(ByteSource& file, FileRange data);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "common/text_helpers.h"
 #include "metadata/picture_info.h"
@@ -19,7 +20,26 @@ namespace {
 constexpr int kExifPointerTag = 0x8769;
 constexpr int kMakerNoteTag = 0x927C;
 constexpr int kGpsPointerTag = 0x8825;
-constexpr std::int64_t kEntrySize = 12;
+constexpr int kSubDirectoriesTag = 0x014A;
+constexpr int kPanasonicJpegTag = 0x002E;
+constexpr int kUndefinedType = 7;
+
+// The entries of Panasonic's raw directory that are TIFF's.
+constexpr int kPanasonicTiffTags[] = {0x010F, 0x0110, 0x0112, kExifPointerTag, kGpsPointerTag};
+
+// A raw file names a few sub-directories: its raw data and previews.
+constexpr std::size_t kMaxSubDirectories = 16;
+
+// The field widths of a classic TIFF block and of a BigTIFF one.
+struct Layout {
+    int countWidth;      // a directory's entry count
+    int fieldWidth;      // an entry's count and value fields, the next-directory offset
+    std::int64_t entrySize;
+};
+constexpr Layout kClassic{2, 4, 12};
+constexpr Layout kBig{8, 8, 20};
+// BigTIFF's entry count is 8 bytes wide; no real directory comes near this many entries.
+constexpr std::uint64_t kMaxEntries = 0xFFFF;
 
 // How the walk came to a directory.
 enum class Reached {
@@ -28,6 +48,7 @@ enum class Reached {
     ThroughExifPointer,
     ThroughMakerNote,
     ThroughGpsPointer,
+    ThroughSubDirectories,
 };
 
 struct Directory {
@@ -40,33 +61,55 @@ struct WalkState {
     ByteSource& file;
     std::int64_t header;
     bool bigEndian;
+    const Layout& layout;
+    bool makersFirstDirectory;
     std::optional<std::int64_t> exifTarget;
     std::optional<std::int64_t> makerNoteTarget;
     std::optional<std::int64_t> gpsTarget;
     std::unordered_set<std::int64_t> directoriesRead;
     ThumbnailEntries thumbnail;
+    std::vector<std::int64_t> subDirectories;
+    BlockFindings findings;
     // The entries of the directory being read, and a big-endian value put in order: kept
     // between directories, so that their room is made once.
     std::string entries;
     std::string orderedValue;
 };
 
-// The number in the structure field of `Width` (2 or 4) bytes at the start of `bytes`,
+// The number in the structure field of `width` (2, 4 or 8) bytes at the start of `bytes`,
 // which holds at least that many, read in the block's byte order: what ReadUInt16LE or
 // ReadInt32LE give for the field, reversed first in a big-endian block.
-template <std::size_t Width>
-std::uint32_t FieldNumber(const WalkState& walk, std::string_view bytes) {
-    std::uint32_t number = 0;
-    for (std::size_t i = 0; i < Width; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        number = walk.bigEndian ? number << 8 | byte : number | std::uint32_t{byte} << (8 * i);
+std::uint64_t FieldNumber(const WalkState& walk, std::string_view bytes, int width) {
+    std::uint64_t number = 0;
+    for (int i = 0; i < width; ++i) {
+        const std::uint64_t byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+        number = walk.bigEndian ? number << 8 | byte : number | byte << (8 * i);
     }
     return number;
 }
 
-template <std::size_t Width>
-std::uint32_t ReadField(WalkState& walk, std::int64_t position) {
-    return FieldNumber<Width>(walk, walk.file.View(position, Width));
+std::uint64_t ReadField(WalkState& walk, std::int64_t position, int width) {
+    return FieldNumber(walk, walk.file.View(position, width), width);
+}
+
+// An offset field as a signed offset from the TIFF header: a classic field's 32 bits as the
+// signed number they hold, a BigTIFF one's as -1 when no position can be that far.
+std::int64_t SignedOffset(const WalkState& walk, std::uint64_t field) {
+    if (walk.layout.fieldWidth == 4) return static_cast<std::int32_t>(field);
+    constexpr std::uint64_t kBeyondAnyPosition = std::uint64_t{1} << 62;
+    return field >= kBeyondAnyPosition ? -1 : static_cast<std::int64_t>(field);
+}
+
+
+// The element size of the types the walk reads, with the pointer and 64-bit types that the
+// value decoders do not know.
+int ElementSize(int type) {
+    constexpr int kIfd = 13;
+    constexpr int kLong8 = 16;
+    constexpr int kIfd8 = 18;
+    if (type == kIfd) return 4;
+    if (type >= kLong8 && type <= kIfd8) return 8;
+    return TypeSize(type);
 }
 
 // The width over which a big-endian value's bytes are reversed: each element, and each
@@ -74,7 +117,7 @@ std::uint32_t ReadField(WalkState& walk, std::int64_t position) {
 int ElementWidth(int type) {
     constexpr int kRational = 5;
     constexpr int kSignedRational = 10;
-    return type == kRational || type == kSignedRational ? 4 : TypeSize(type);
+    return type == kRational || type == kSignedRational ? 4 : ElementSize(type);
 }
 
 // A big-endian value with its numbers in little-endian order, in `walk.orderedValue`.
@@ -94,17 +137,59 @@ void RecordTarget(std::optional<std::int64_t>& target, std::int64_t position) {
     if (!target) target = position;
 }
 
-void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
-    const int tag = static_cast<int>(FieldNumber<2>(walk, entry));
-    const int type = static_cast<int>(FieldNumber<2>(walk, entry.substr(2)));
-    const auto count = static_cast<std::int32_t>(FieldNumber<4>(walk, entry.substr(4)));
-    const auto offset = static_cast<std::int32_t>(FieldNumber<4>(walk, entry.substr(8)));
+// The sub-directory offsets of an 0x014A value, as far as the walk takes them.
+void RecordSubDirectories(WalkState& walk, int type, std::string_view value) {
+    const auto width = static_cast<std::size_t>(ElementSize(type));
+    if (width != 4 && width != 8) return;
+    for (std::size_t at = 0; at + width <= value.size(); at += width) {
+        if (walk.subDirectories.size() == kMaxSubDirectories) return;
+        std::uint64_t field = 0;
+        for (std::size_t i = width; i-- > 0;) {
+            field = field << 8 | static_cast<unsigned char>(value[at + i]);
+        }
+        const std::int64_t offset = width == 4 ? static_cast<std::int32_t>(field)
+                                               : SignedOffset(walk, field);
+        if (offset > 0) walk.subDirectories.push_back(walk.header + offset);
+    }
+}
 
-    const std::int64_t length = std::int64_t{count} * TypeSize(type);
+// True for the entries of Panasonic's raw directory that are TIFF's.
+bool IsPanasonicTiffTag(int tag) {
+    return std::find(std::begin(kPanasonicTiffTags), std::end(kPanasonicTiffTags), tag) !=
+           std::end(kPanasonicTiffTags);
+}
+
+void ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
+               DirectoryPictureEntries& pictures) {
+    const int kind = dir.kind;
+    const int fieldWidth = walk.layout.fieldWidth;
+    const int tag = static_cast<int>(FieldNumber(walk, entry, 2));
+    const int type = static_cast<int>(FieldNumber(walk, entry.substr(2), 2));
+    const std::uint64_t countField = FieldNumber(walk, entry.substr(4), fieldWidth);
+    const std::string_view offsetField = entry.substr(4 + static_cast<std::size_t>(fieldWidth));
+    // A value of 4 bytes that stands in a BigTIFF entry fills only the front of its field.
+    const int offsetWidth = ElementSize(type) == 4 ? 4 : fieldWidth;
+    const std::int64_t offset = SignedOffset(walk, FieldNumber(walk, offsetField, offsetWidth));
+
+    if (walk.makersFirstDirectory && dir.reached == Reached::AsFirst) {
+        if (tag == kPanasonicJpegTag && type == kUndefinedType && countField > 0 &&
+            countField <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+            walk.findings.embeddedJpeg =
+                PicturePlace{walk.header + offset, static_cast<std::int64_t>(countField)};
+        }
+        if (!IsPanasonicTiffTag(tag)) return;
+    }
+
+    // A count beyond 31 bits gives a negative length, which fails below.
+    const auto count = static_cast<std::int64_t>(static_cast<std::int32_t>(
+        countField > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+            ? std::numeric_limits<std::uint32_t>::max()
+            : countField));
+    const std::int64_t length = count * ElementSize(type);
     if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
 
     // The GPS directory is read for its own entries: pointers in it lead nowhere.
-    if (kind != kGpsDirectory) {
+    if (kind != kGpsDirectory && kind != kSubDirectory) {
         if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
         if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
     }
@@ -112,32 +197,53 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
         RecordTarget(walk.gpsTarget, walk.header + offset);
     }
 
-    // Values of up to four bytes stand in the entry itself.
-    std::string_view value = length > 4 ? walk.file.View(walk.header + offset, length)
-                                        : entry.substr(8, static_cast<std::size_t>(length));
+    // Values of up to the field's width stand in the entry itself. A sub-directory is read
+    // for the single numbers that place its picture, which always stand there.
+    const bool inEntry = length <= fieldWidth;
+    if (kind == kSubDirectory && !inEntry) return;
+    std::string_view value = inEntry ? offsetField.substr(0, static_cast<std::size_t>(length))
+                                     : walk.file.View(walk.header + offset, length);
     if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
     InterpretTag(kind, tag, value);
     NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
+    NotePictureEntry(pictures, tag, type, count, value);
+    if (dir.reached == Reached::AsFirst) NoteFirstDirectoryEntry(walk.findings, tag, type, count, value);
+    if (tag == kSubDirectoriesTag && kind >= kFirstDirectory && kind < kMakerNoteDirectory) {
+        RecordSubDirectories(walk, type, value);
+    }
 }
 
 // Hands every entry to InterpretTag; gives the next-directory offset.
-std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
+std::int64_t ReadDirectory(WalkState& walk, const Directory& dir) {
     if (!walk.directoriesRead.insert(dir.position).second) throw ReadFailure{};
-    const std::int64_t count = ReadField<2>(walk, dir.position);
+    const Layout& layout = walk.layout;
+    const std::uint64_t count = ReadField(walk, dir.position, layout.countWidth);
+    if (count > kMaxEntries) throw ReadFailure{};
+    const std::int64_t entriesAt = dir.position + layout.countWidth;
+    const std::int64_t entriesLength = layout.entrySize * static_cast<std::int64_t>(count);
+    DirectoryPictureEntries pictures;
     if (count > 0) {
         // Held apart from the source, whose bytes the values' reads replace.
-        walk.entries.assign(walk.file.View(dir.position + 2, kEntrySize * count));
+        walk.entries.assign(walk.file.View(entriesAt, entriesLength));
         const std::string_view view = walk.entries;
-        for (std::int64_t i = 0; i < count; ++i) {
-            ReadEntry(walk, dir.kind, view.substr(static_cast<std::size_t>(kEntrySize * i),
-                                                  static_cast<std::size_t>(kEntrySize)));
+        for (std::uint64_t i = 0; i < count; ++i) {
+            ReadEntry(walk, dir,
+                      view.substr(static_cast<std::size_t>(layout.entrySize * static_cast<std::int64_t>(i)),
+                                  static_cast<std::size_t>(layout.entrySize)),
+                      pictures);
         }
     }
-    // A maker note holds no next-directory offset, and none is read behind the GPS directory.
-    if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer) {
+    if ((dir.kind >= kFirstDirectory && dir.kind < kMakerNoteDirectory) ||
+        dir.kind == kSubDirectory) {
+        AddDirectoryPictures(walk.findings, pictures, walk.header);
+    }
+    // A maker note holds no next-directory offset, and none is read behind the GPS directory
+    // or a sub-directory.
+    if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer ||
+        dir.reached == Reached::ThroughSubDirectories) {
         return 0;
     }
-    return static_cast<std::int32_t>(ReadField<4>(walk, dir.position + 2 + kEntrySize * count));
+    return SignedOffset(walk, ReadField(walk, entriesAt + entriesLength, layout.fieldWidth));
 }
 
 // Only the first directory and Exif directories are needed for a report; a failure in any
@@ -156,7 +262,7 @@ std::optional<std::int64_t> TakeTarget(std::optional<std::int64_t>& target) {
 }
 
 std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
-                                       std::int32_t nextOffset) {
+                                       std::int64_t nextOffset) {
     if (nextOffset > 0) return Directory{walk.header + nextOffset, dir.kind + 1, Reached::ThroughChain};
     if (const auto exif = TakeTarget(walk.exifTarget)) {
         return Directory{*exif, kExifDirectory, Reached::ThroughExifPointer};
@@ -169,6 +275,11 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
     // Last, so that a GPS pointer into a directory read otherwise costs only the GPS entries.
     if (const auto gps = TakeTarget(walk.gpsTarget)) {
         return Directory{*gps, kGpsDirectory, Reached::ThroughGpsPointer};
+    }
+    if (!walk.subDirectories.empty()) {
+        const std::int64_t position = walk.subDirectories.back();
+        walk.subDirectories.pop_back();
+        return Directory{position, kSubDirectory, Reached::ThroughSubDirectories};
     }
     return std::nullopt;
 }
@@ -187,24 +298,29 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
     WalkTiffBlock(file, tiffHeader, {kFirstDirectory, PicInfo.ByteOrder == "MM", true});
 }
 
-void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
+BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
     const Reached reached = StartOf(how.firstKind);
-    if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return;
-    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, {}, {}};
+    if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return {};
+    const Layout& layout = how.bigTiff ? kBig : kClassic;
+    WalkState walk{block, tiffHeader, how.bigEndian, layout, how.makersFirstDirectory,
+                   {}, {}, {}, {}, {}, {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
 
-    std::int32_t firstOffset = 0;
+    // The first directory's offset follows the byte-order mark and the identification
+    // number; in BigTIFF behind the offsets' width and a reserved field as well.
+    std::int64_t firstOffset = 0;
     try {
-        firstOffset = static_cast<std::int32_t>(ReadField<4>(walk, tiffHeader + 4));
+        const std::int64_t field = tiffHeader + (how.bigTiff ? 8 : 4);
+        firstOffset = SignedOffset(walk, ReadField(walk, field, layout.fieldWidth));
     } catch (const ReadFailure&) {
         if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw;
-        return;
+        return {};
     }
 
     std::optional<Directory> dir = Directory{tiffHeader + firstOffset, how.firstKind, reached};
     while (dir) {
-        std::int32_t nextOffset = 0;
+        std::int64_t nextOffset = 0;
         try {
             nextOffset = ReadDirectory(walk, *dir);
         } catch (const ReadFailure&) {
@@ -213,4 +329,5 @@ void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWa
         dir = NextDirectory(walk, *dir, nextOffset);
     }
     PlaceThumbnail(walk.thumbnail, tiffHeader, block.Size());
+    return std::move(walk.findings);
 }

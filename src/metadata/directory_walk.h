@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "metadata/block_findings.h"
 #include "metadata/byte_source.h"
 #include "metadata/tag_interpretation.h"
 
@@ -17,10 +18,15 @@ struct TiffBlockWalk {
     // False where the container keeps the Exif directory and the maker note in blocks of
     // their own: pointers to them are then never followed.
     bool followPointers = true;
+    bool bigTiff = false;  // BigTIFF: offsets and counts of 8 bytes, entries of 20
+    // The first directory is Panasonic's raw directory: of its entries only Make, Model,
+    // Orientation and the Exif and GPS pointers are TIFF's, and 0x002E is its JPEG picture.
+    bool makersFirstDirectory = false;
 };
 
 // Walks the block from its TIFF header at `tiffHeader` as WalkDirectories walks a JPEG
 // file's. A first directory of kind kExifDirectory fails as one reached through the Exif
 // pointer; one of kind kMakerNoteDirectory is read only for a Canon camera, and a failure in
-// it ends only that directory.
-void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how);
+// it ends only that directory. The sub-directories of the first directory and those chained
+// behind it are read for their pictures; a failure in them ends only that directory.
+BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how);

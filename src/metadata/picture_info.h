@@ -71,6 +71,10 @@ struct PictureInfo {
     // byte source's coordinates); set only when it lies wholly inside. 0 bytes: none.
     std::int64_t ThumbnailPosition = 0;
     std::int64_t ThumbnailLength = 0;
+    // The largest JPEG picture the file carries (a raw file's preview, a thumbnail), at file
+    // offset PreviewPosition; set only when it lies wholly in the file. 0 bytes: none.
+    std::int64_t PreviewPosition = 0;
+    std::int64_t PreviewLength = 0;
 
     // The values as the file stores them, behind the display texts and rounded numbers above,
     // for the JSON record. Empty when the file has no such entry or its number has a zero

@@ -12,6 +12,9 @@ inline constexpr int kExifDirectory = 99;
 inline constexpr int kMakerNoteDirectory = 98;
 // Negative, so that no chain of directories, however long, comes to this kind.
 inline constexpr int kGpsDirectory = -1;
+// The sub-directories of a raw file's first directories (entry 0x014A), read for the places
+// of their pictures alone.
+inline constexpr int kSubDirectory = -2;
 
 // `value` is the entry's value with its numbers in little-endian order. Throws ReadFailure
 // when a value is too short for its rule.

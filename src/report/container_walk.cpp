@@ -1,11 +1,16 @@
 #include "report/container_walk.h"
 
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "container/container_pictures.h"
 #include "container/exif_blocks.h"
+#include "container/jpeg_segments.h"
 #include "metadata/directory_walk.h"
 #include "metadata/picture_info.h"
+#include "report/preview_choice.h"
 
 namespace {
 
@@ -34,13 +39,10 @@ std::string ByteOrderMark(const TiffBlock& block, OpenedBlock& opened) {
     return mark == "II" || mark == "MM" ? mark : std::string();
 }
 
-}  // namespace
-
-ContainerWalk WalkContainer(ByteSource& file, ContainerKind kind) {
-    const std::vector<TiffBlock> blocks = FindExifBlocks(file, kind);
-    if (blocks.empty()) return ContainerWalk::NoExifBlock;
-
-    // Every mark is checked before the first walk, as the JPEG path checks its one.
+// The blocks ready to be walked, every mark checked before the first walk, as the JPEG path
+// checks its one; nothing when a block needed for the report has no mark.
+std::optional<std::vector<ReadyBlock>> ReadyBlocks(ByteSource& file,
+                                                   const std::vector<TiffBlock>& blocks) {
     std::vector<ReadyBlock> ready;
     for (const TiffBlock& block : blocks) {
         OpenedBlock opened = OpenTiffBlock(file, block.pieces);
@@ -50,18 +52,78 @@ ContainerWalk WalkContainer(ByteSource& file, ContainerKind kind) {
             block.role == BlockRole::FirstDirectory || block.role == BlockRole::ExifDirectory;
         if (mark.empty()) {
             if (!needed) continue;
-            return ContainerWalk::NoByteOrderMark;
+            return std::nullopt;
         }
-        const TiffBlockWalk how{KindOf(block.role), mark == "MM", !block.separateDirectories};
+        const TiffBlockWalk how{KindOf(block.role), mark == "MM", !block.separateDirectories,
+                                block.bigTiff, block.makersFirstDirectory};
         ready.push_back({std::move(opened), how, mark, block.pieces.size() > 1});
     }
-    if (ready.empty()) return ContainerWalk::NoExifBlock;
-    PicInfo.ByteOrder = ready.front().mark;
+    return ready;
+}
+
+// Walks the blocks in order; gives the places of the pictures they point at.
+std::vector<FileRange> WalkBlocks(std::vector<ReadyBlock>& ready,
+                                  std::vector<BlockFindings>& findings) {
+    std::vector<FileRange> pictures;
     for (ReadyBlock& block : ready) {
-        WalkTiffBlock(*block.opened.source, block.opened.tiffHeader, block.how);
+        findings.push_back(WalkTiffBlock(*block.opened.source, block.opened.tiffHeader, block.how));
         // A block in pieces counts its positions from its byte-order mark, not in the file:
-        // a thumbnail place in it would point elsewhere.
-        if (block.pieced) PicInfo.ThumbnailPosition = PicInfo.ThumbnailLength = 0;
+        // a thumbnail or picture place in it would point elsewhere.
+        if (block.pieced) {
+            PicInfo.ThumbnailPosition = PicInfo.ThumbnailLength = 0;
+            continue;
+        }
+        for (const PicturePlace& place : findings.back().pictures) {
+            pictures.push_back({place.position, place.length});
+        }
     }
+    return pictures;
+}
+
+// A TIFF file's picture size from its first directory, when the Exif directory gave none
+// and that directory is the main picture: not a raw file's thumbnail.
+void TakeFirstDirectorySize(ByteSource& file, const BlockFindings& first) {
+    constexpr std::uint64_t kMost = std::numeric_limits<std::int32_t>::max();
+    if (PicInfo.PixelWidth > 0 || PicInfo.PixelHeight > 0 || !first.firstIsMainPicture) return;
+    if (!first.width || !first.height || *first.width > kMost || *first.height > kMost) return;
+    // Raw files with numbers of their own after the byte order are no TIFF files.
+    const std::string_view head = file.View(0, 4);
+    if (head != std::string_view("II*\0", 4) && head != std::string_view("MM\0*", 4)) return;
+    PicInfo.PixelWidth = static_cast<std::int32_t>(*first.width);
+    PicInfo.PixelHeight = static_cast<std::int32_t>(*first.height);
+    PicInfo.PixelWidthStored = static_cast<std::uint32_t>(*first.width);
+    PicInfo.PixelHeightStored = static_cast<std::uint32_t>(*first.height);
+}
+
+}  // namespace
+
+ContainerWalk WalkContainer(ByteSource& file, ContainerKind kind) {
+    const std::vector<TiffBlock> blocks = FindExifBlocks(file, kind);
+    if (blocks.empty()) return ContainerWalk::NoExifBlock;
+    std::optional<std::vector<ReadyBlock>> ready = ReadyBlocks(file, blocks);
+    if (!ready) return ContainerWalk::NoByteOrderMark;
+    if (ready->empty()) return ContainerWalk::NoExifBlock;
+    PicInfo.ByteOrder = ready->front().mark;
+
+    std::vector<BlockFindings> findings;
+    std::vector<FileRange> pictures = WalkBlocks(*ready, findings);
+    const BlockFindings first = findings.front();
+    if (kind == ContainerKind::Tiff) TakeFirstDirectorySize(file, first);
+
+    // Panasonic's raw directory embeds a JPEG picture with the EXIF data as the camera
+    // writes it; that data is walked behind the raw file's own.
+    if (const std::optional<PicturePlace> embedded = first.embeddedJpeg) {
+        const FileRange jpeg{embedded->position, embedded->length};
+        if (RangeInside(jpeg.offset, jpeg.length, file.Size())) {
+            pictures.push_back(jpeg);
+            std::optional<std::vector<ReadyBlock>> inner =
+                ReadyBlocks(file, FindEmbeddedJpegExif(file, jpeg));
+            if (inner) WalkBlocks(*inner, findings);
+        }
+    }
+
+    const std::vector<FileRange> ownPictures = FindContainerPictures(file, kind);
+    pictures.insert(pictures.end(), ownPictures.begin(), ownPictures.end());
+    ChoosePreview(file, pictures);
     return ContainerWalk::Walked;
 }

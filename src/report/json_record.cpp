@@ -37,6 +37,12 @@ void Date(JsonObject& object, std::string_view key, const PictureInfo& info) {
     }
 }
 
+// The preview's place: written when the file has a preview.
+template <auto Field>
+void Place(JsonObject& object, std::string_view key, const PictureInfo& info) {
+    if (info.PreviewLength > 0) object.Number(key, info.*Field);
+}
+
 // The APEX value s stands for 2^-s seconds. The EXIF tools take a value of 100 or more for
 // none and give 0.
 double ApexSeconds(double s) { return std::fabs(s) < 100 ? std::exp2(-s) : 0; }
@@ -87,6 +93,8 @@ constexpr JsonMember kMembers[] = {
     {"gpsLatitude", Number<&P::GpsLatitude>},
     {"gpsLongitude", Number<&P::GpsLongitude>},
     {"gpsAltitude", Number<&P::GpsAltitude>},
+    {"previewOffset", Place<&P::PreviewPosition>},
+    {"previewLength", Place<&P::PreviewLength>},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "report/container_walk.h"
 #include "report/file_byte_source.h"
+#include "report/preview_choice.h"
 #include "report/report_sections.h"
 
 namespace {
@@ -144,6 +145,7 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     PicInfo.ByteOrder = std::string(byteOrder);
 
     WalkDirectories(source, tiffHeader);
+    ChoosePreview(source, {});
     return report.Complete();
 }
 

@@ -33,7 +33,17 @@ TEST(RecogniseContainer, TellsEachContainerByItsFirstBytes) {
         {"ORF", "IIRO\x08\0\0\0"s, ContainerKind::Tiff},
         {"ORF, other kind", "IIRS\x08\0\0\0"s, ContainerKind::Tiff},
         {"ORF, big-endian", "MMOR\0\0\0\x08"s, ContainerKind::Tiff},
-        {"RW2", "IIU\0\x18\0\0\0"s, ContainerKind::Tiff},
+        {"RW2", "IIU\0\x18\0\0\0"s, ContainerKind::Rw2},
+        {"BigTIFF", "II+\0\x08\0\0\0"s, ContainerKind::BigTiff},
+        {"BigTIFF, big-endian", "MM\0+\0\x08\0\0"s, ContainerKind::BigTiff},
+        {"JPEG XR", "II\xBC\x01\x08\0\0\0"s, ContainerKind::Jxr},
+        {"RAF", fixture::RafFile(""), ContainerKind::Raf},
+        {"MRW", fixture::MrwFile(""), ContainerKind::Mrw},
+        {"X3F", fixture::X3fFile({}), ContainerKind::X3f},
+        {"PSD", fixture::PsdFile(""), ContainerKind::Psd},
+        {"JPEG XL", fixture::JxlFile(""), ContainerKind::Jxl},
+        {"JPEG XL code stream", "\xFF\x0A\xFA\x7F"s, ContainerKind::Jxl},
+        {"JPEG 2000", fixture::Jp2File(""), ContainerKind::Jp2},
         {"TIFF header alone", "II*\0"s, ContainerKind::Tiff},
         {"PNG", fixture::PngFile(""), ContainerKind::Png},
         {"WebP", fixture::WebpFile(""), ContainerKind::Webp},
@@ -51,7 +61,8 @@ TEST(RecogniseContainer, TellsEachContainerByItsFirstBytes) {
         {"JPEG", fixture::ExifBuilder().Jpeg(), ContainerKind::Jpeg},
         {"empty", "", ContainerKind::Jpeg},
         {"TIFF cut inside its magic", "II*"s, ContainerKind::Jpeg},
-        {"BigTIFF", "II+\0"s + std::string(12, '\0'), ContainerKind::Jpeg},
+        {"RAF cut inside its mark", "FUJIFILMCCD-RAW"s, ContainerKind::Jpeg},
+        {"JPEG 2000 signature spoilt", "\0\0\0\x0CjP  \r\n\x87\x0B"s, ContainerKind::Jpeg},
         {"MP4 video", FileType("isom", "isomavc1mp41"), ContainerKind::Jpeg},
         {"WAVE sound", "RIFF\x24\0\0\0WAVEfmt "s, ContainerKind::Jpeg},
         {"PNG signature spoilt", "\x89PNG\r\n\x1A\x0B"s + std::string(8, '\0'),
@@ -72,6 +83,15 @@ TEST(ContainerName, NamesEveryKind) {
     EXPECT_EQ(ContainerName(ContainerKind::Cr3), "cr3");
     EXPECT_EQ(ContainerName(ContainerKind::Png), "png");
     EXPECT_EQ(ContainerName(ContainerKind::Webp), "webp");
+    EXPECT_EQ(ContainerName(ContainerKind::BigTiff), "bigtiff");
+    EXPECT_EQ(ContainerName(ContainerKind::Rw2), "rw2");
+    EXPECT_EQ(ContainerName(ContainerKind::Jxr), "jxr");
+    EXPECT_EQ(ContainerName(ContainerKind::Jxl), "jxl");
+    EXPECT_EQ(ContainerName(ContainerKind::Jp2), "jp2");
+    EXPECT_EQ(ContainerName(ContainerKind::Raf), "raf");
+    EXPECT_EQ(ContainerName(ContainerKind::Mrw), "mrw");
+    EXPECT_EQ(ContainerName(ContainerKind::X3f), "x3f");
+    EXPECT_EQ(ContainerName(ContainerKind::Psd), "psd");
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ TEST_F(DirectoryWalkTest, ValueLengthsFollowTypeAndCount) {
     ExifBuilder b;
     b.Add(b.First(), kMake, Ascii("abc"));       // 4 bytes: in the entry itself
     b.Add(b.First(), kModel, Ascii("abcd"));     // 5 bytes: behind the directory
-    b.Add(b.First(), kDateTime, Raw(13, 20, "2004"));  // no TIFF type: an empty value
+    b.Add(b.First(), kDateTime, Raw(14, 20, "2004"));  // no TIFF type: an empty value
     b.Add(b.First(), 0x0131, Raw(0, 0x80000000u, "x"));  // so even with a negative count
     const PictureInfo info = Walk(b.Tiff());
     EXPECT_EQ(info.Make, "abc");

@@ -70,7 +70,10 @@ TEST_F(ContainerReportTest, TheSameContentGivesTheSameRecordAndReportInEveryCont
         for (const ContainerSample& sample : samples) {
             SCOPED_TRACE(sample.name);
             const ReportResult report = Report(sample.bytes);
-            EXPECT_EQ(PicInfo, expected);
+            // Where a container keeps its pictures is its own.
+            PictureInfo got = PicInfo;
+            got.PreviewPosition = got.PreviewLength = 0;
+            EXPECT_EQ(got, expected);
             EXPECT_EQ(report.text, jpeg.text);
             EXPECT_EQ(report.ending, ReportEnding::Complete);
             ASSERT_TRUE(report.container.has_value());
@@ -203,7 +206,6 @@ TEST_F(ContainerReportTest, AnyOtherFileIsStillReadAsAJpegFile) {
     const std::string cases[] = {
         Box("ftyp", "mp42\0\0\0\0isom"s) + Box("mdat", "x"),
         "RIFF\x04\0\0\0WAVE"s,
-        "II+\0\x08\0\0\0"s,
         "GIF89a"s,
         "II*"s,
     };

@@ -39,6 +39,7 @@ const std::vector<std::string> kKeyOrder = {
     "exposureProgram", "meteringMode", "lightSource", "flash", "whiteBalance", "exposureTime",
     "shutterSpeed", "fNumber", "aperture", "maxAperture", "focalLength", "focalLength35mm",
     "subjectDistance", "iso", "exposureBias", "gpsLatitude", "gpsLongitude", "gpsAltitude",
+    "previewOffset", "previewLength",
 };
 
 // `text` as AppendJsonString writes it, read back by the parser.
@@ -279,7 +280,18 @@ TEST_F(JsonRecordTest, EveryValueUnderItsKeyInEveryContainerAndByteOrder) {
             SCOPED_TRACE(sample.name + (order == Order::BigEndian ? " MM" : " II"));
             const std::string path = File(sample.name, sample.bytes);
             const Json record = Record(path);
-            EXPECT_EQ(Keys(record), keys);
+            // A container that carries a JPEG picture gives its place, which holds one.
+            std::vector<std::string> want = keys;
+            if (record.contains("previewLength")) {
+                const std::string preview = sample.bytes.substr(record["previewOffset"].get<std::size_t>(),
+                                                                record["previewLength"].get<std::size_t>());
+                EXPECT_EQ(preview.substr(0, 2), "\xFF\xD8");
+                EXPECT_EQ(preview.substr(preview.size() - 2), "\xFF\xD9");
+            } else {
+                std::erase(want, "previewOffset");
+                std::erase(want, "previewLength");
+            }
+            EXPECT_EQ(Keys(record), want);
             EXPECT_EQ(record["path"], path);
             EXPECT_EQ(record["size"], sample.bytes.size());
             EXPECT_EQ(record["format"], sample.format);

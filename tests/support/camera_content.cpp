@@ -71,8 +71,9 @@ CameraContent CanonCameraContent() {
     return content;
 }
 
-std::string CameraTiff(const CameraContent& content, Order order) {
+std::string CameraTiff(const CameraContent& content, Order order, bool bigTiff) {
     ExifBuilder builder(order);
+    if (bigTiff) builder.UseBigTiff();
     const auto exif = builder.NewDirectory();
     const auto makerNote = builder.NewDirectory();
     const auto thumbnail = builder.NewDirectory();
@@ -87,6 +88,31 @@ std::string CameraTiff(const CameraContent& content, Order order) {
     builder.Add(thumbnail, 0x0103, Short(6));
     AddAll(builder, gps, content.gps);
     return builder.Tiff();
+}
+
+std::string Rw2File(const CameraContent& content, std::size_t pictureSize) {
+    ExifBuilder builder(Order::LittleEndian);
+    const auto exif = builder.NewDirectory();
+    const auto makerNote = builder.NewDirectory();
+    const auto gps = builder.NewDirectory();
+    const auto raw = builder.First();
+    builder.Add(raw, 0x0001, Undefined("0300"));  // the raw format's version
+    builder.Add(raw, 0x0002, Short(8224));         // sensor width and height
+    builder.Add(raw, 0x0003, Short(5480));
+    builder.Add(raw, 0x0017, Short(400));          // ISO
+    for (const auto& [tag, value] : content.first) {
+        if (tag == 0x010F || tag == 0x0110 || tag == 0x0112) builder.Add(raw, tag, value);
+    }
+    builder.Add(raw, 0x0118, Long(0x8000));        // the raw data's offset
+    builder.Add(raw, 0x011A, Short(1));            // no resolution, as in TIFF
+    builder.PointAt(raw, 0x8769, exif);
+    builder.PointAt(raw, 0x8825, gps);
+    builder.Add(raw, 0x002E, Undefined(JpegWithExif(CameraTiff(content, Order::LittleEndian))));
+    AddAll(builder, exif, content.exif);
+    builder.AddMakerNote(exif, makerNote);
+    AddAll(builder, makerNote, content.makerNote);
+    AddAll(builder, gps, content.gps);
+    return RawFile(builder.Tiff() + Filler(pictureSize), std::string("IIU\0", 4));
 }
 
 std::string DirectoryTiff(const Entries& entries, Order order) {
@@ -117,6 +143,7 @@ std::vector<ContainerSample> InEveryContainer(const CameraContent& content, Orde
                                      Box("CMT4", DirectoryTiff(content.gps, other))},
                                     pictureSize);
     const std::string jpeg = JpegWithExif(tiff);
+    const std::string bigTiff = CameraTiff(content, order, true);
     std::vector<ContainerSample> samples = {
         {"camera.jpg", "jpeg",
          jpeg.substr(0, jpeg.size() - 2) + Filler(pictureSize) + jpeg.substr(jpeg.size() - 2)},
@@ -132,9 +159,19 @@ std::vector<ContainerSample> InEveryContainer(const CameraContent& content, Orde
         {"camera-behind.png", "png", PngFile(tiff, ChunkPlace::BehindPicture, pictureSize)},
         {"camera.webp", "webp", WebpFile(tiff, false, pictureSize)},
         {"camera-animated.webp", "webp", WebpFile("Exif\0\0"s + tiff, true, pictureSize)},
+        {"camera.btf", "bigtiff", bigTiff + Filler(pictureSize)},
+        {"camera.jxl", "jxl", JxlFile(tiff, false, pictureSize)},
+        {"camera.jp2", "jp2", Jp2File(tiff, pictureSize)},
+        {"camera-identifier.jp2", "jp2", Jp2File("Exif\0\0"s + tiff, pictureSize)},
+        {"camera.raf", "raf", RafFile(jpeg, pictureSize)},
+        {"camera.mrw", "mrw", MrwFile(tiff, pictureSize)},
+        {"camera.x3f", "x3f", X3fFile({jpeg}, pictureSize)},
+        {"camera.psd", "psd", PsdFile(tiff, SmallJpegPicture(), pictureSize)},
     };
-    if (little)
-        samples.push_back({"camera.rw2", "tiff", RawFile(tiff + Filler(pictureSize), "IIU\0"s)});
+    if (little) {
+        samples.push_back({"camera.rw2", "rw2", Rw2File(content, pictureSize)});
+        samples.push_back({"camera.jxr", "jxr", RawFile(tiff + Filler(pictureSize), "II\xBC\x01"s)});
+    }
     return samples;
 }
 

@@ -26,7 +26,13 @@ CameraContent CanonCameraContent();
 
 // One TIFF block as a JPEG file holds it: the first directory points at the Exif directory,
 // which holds the maker note, and a thumbnail directory is chained behind the first.
-std::string CameraTiff(const CameraContent& content, Order order);
+// `bigTiff` writes it as BigTIFF.
+std::string CameraTiff(const CameraContent& content, Order order, bool bigTiff = false);
+
+// A Panasonic RW2 file: its raw directory holds Panasonic's own entries (0x011A among them, a
+// SHORT), the maker and model, the orientation, the Exif and GPS pointers, and in 0x002E a
+// JPEG picture whose EXIF block is the content's, as CameraTiff gives it.
+std::string Rw2File(const CameraContent& content, std::size_t pictureSize);
 
 // A TIFF block whose first directory holds just these entries, as each of a CR3 file's
 // blocks does.
@@ -34,14 +40,15 @@ std::string DirectoryTiff(const Entries& entries, Order order);
 
 struct ContainerSample {
     std::string name;    // what it shows, with the file name extension it would have
-    std::string format;  // the container: "jpeg", "tiff", "heif", "cr3", "png" or "webp"
+    std::string format;  // the container's name, as ContainerName gives it
     std::string bytes;
 };
 
 // The content in a file of every container and of their variants (raw numbers, HEIF items
 // in pieces or in idat, eXIf behind the picture, animations, ...), each with picture data
 // of about `pictureSize` bytes. The JPEG file comes first. In the CR3 file the Exif
-// directory's block has the other byte order.
+// directory's block has the other byte order. RW2 and JPEG XR files exist only
+// little-endian.
 std::vector<ContainerSample> InEveryContainer(const CameraContent& content, Order order,
                                               std::size_t pictureSize);
 

@@ -160,17 +160,31 @@ std::string HeifFile(const std::string& exifItem, const HeifLayout& layout) {
     return HeifFileAt(exifItem, layout, mediaStart);
 }
 
+const std::string_view kPreviewUuid{
+    "\xEA\xF4\x2B\x5E\x1C\x98\x4B\x88\xB9\xFB\xB7\xDC\x40\x6E\x4D\x16", 16};
+
 const std::string_view kCanonUuid{
     "\x85\xC0\xB6\x87\x82\x0F\x11\xE0\x81\x11\xF4\xCE\x46\x2B\x6A\x48", 16};
 
-std::string Cr3File(const std::vector<std::string>& canonBoxes, std::size_t pictureSize) {
+std::string Cr3File(const std::vector<std::string>& canonBoxes, std::size_t pictureSize,
+                    const std::string& thumbnail, const std::string& preview) {
     std::string canon = Box("CNCV", "CanonCR3_001/00.09.00/00.00.00");
     for (const std::string& box : canonBoxes) canon += box;
-    canon += Box("THMB", Filler(64));
+    // Version and flags, width and height, the JPEG data's length and two numbers.
+    canon += Box("THMB", BigEndian(0, 4) + BigEndian(160, 2) + BigEndian(120, 2) +
+                             BigEndian(thumbnail.size(), 4) + BigEndian(0x00010000, 4) + thumbnail);
     const std::string moov = Box("uuid", std::string(kCanonUuid) + canon) +
                              Box("trak", Box("tkhd", std::string(84, '\0')));
-    return Box("ftyp", "crx " + BigEndian(1, 4) + "crx isom") + Box("moov", moov) +
-           Box("mdat", Filler(pictureSize));
+    std::string file = Box("ftyp", "crx " + BigEndian(1, 4) + "crx isom") + Box("moov", moov);
+    if (!preview.empty()) {
+        // Eight bytes of the maker's, then PRVW: a number, width and height, another number
+        // and the JPEG data's length.
+        const std::string prvw = Box("PRVW", BigEndian(0, 4) + BigEndian(1, 2) + BigEndian(1620, 2) +
+                                                 BigEndian(1080, 2) + BigEndian(1, 2) +
+                                                 BigEndian(preview.size(), 4) + preview);
+        file += Box("uuid", std::string(kPreviewUuid) + BigEndian(1, 8) + prvw);
+    }
+    return file + Box("mdat", Filler(pictureSize));
 }
 
 std::string PngChunk(std::string_view type, std::string_view data) {
@@ -233,6 +247,115 @@ std::string WebpFile(const std::string& exif, bool animated, std::size_t picture
     }
     if (!exif.empty()) chunks.push_back(RiffChunk("EXIF", exif));
     return WebpFileWithChunks(chunks);
+}
+
+std::string JxlFile(const std::string& tiff, bool brotli, std::size_t pictureSize) {
+    std::string file = BoxWithSize(12, "JXL ", "\r\n\x87\n") + Box("ftyp", "jxl " + BigEndian(0, 4) + "jxl ") +
+                       Box("jxlc", Filler(pictureSize));
+    if (tiff.empty()) return file;
+    // A brob box holds the type of the box it stands for, then that box's data compressed.
+    if (brotli) return file + Box("brob", "Exif" + Filler(tiff.size()));
+    return file + Box("Exif", BigEndian(0, 4) + tiff);
+}
+
+std::string Jp2File(const std::string& exif, std::size_t pictureSize) {
+    const std::string header = Box("ihdr", BigEndian(16, 4) + BigEndian(16, 4) + BigEndian(3, 2) +
+                                               std::string("\x07\x07\x00\x00", 4));
+    std::string file = BoxWithSize(12, "jP  ", "\r\n\x87\n") + Box("ftyp", "jp2 " + BigEndian(0, 4) + "jp2 ") +
+                       Box("jp2h", header);
+    if (!exif.empty()) file += Box("uuid", "JpgTiffExif->JP2" + exif);
+    return file + Box("jp2c", Filler(pictureSize));
+}
+
+std::string RafFile(const std::string& jpeg, std::size_t pictureSize) {
+    // The format and camera numbers, the camera's name and the format version ahead of the
+    // directory, whose first entries are the JPEG picture's offset and length.
+    std::string header = "FUJIFILMCCD-RAW 0201FF383501";
+    header += "X-T5";
+    header.resize(60, '\0');
+    header += "0100" + std::string(20, '\0');
+    const std::size_t jpegAt = 160;
+    header += BigEndian(jpegAt, 4) + BigEndian(jpeg.size(), 4);
+    header += BigEndian(0, 8);  // the CFA header's place: not read
+    header.resize(jpegAt, '\0');
+    return header + jpeg + Filler(pictureSize);
+}
+
+std::string MrwFile(const std::string& tiff, std::size_t pictureSize) {
+    const auto block = [](std::string_view name, const std::string& data) {
+        return std::string(name) + BigEndian(data.size(), 4) + data;
+    };
+    const std::string blocks = block({"\0PRD", 4}, "21860002" + Filler(16)) +
+                               block({"\0TTW", 4}, tiff) + block({"\0WBG", 4}, Filler(12));
+    return std::string("\0MRM", 4) + BigEndian(blocks.size(), 4) + blocks + Filler(pictureSize);
+}
+
+std::string X3fFile(const std::vector<std::string>& jpegs, std::size_t pictureSize) {
+    struct Section {
+        std::uint64_t offset;
+        std::uint64_t length;
+        std::string type;
+    };
+    // The header: its mark, version, a unique number, mark bits, sizes, then texts.
+    std::string file = "FOVb" + LittleEndian(0x00020002, 4) + Filler(16) + LittleEndian(0, 4) +
+                       LittleEndian(2640, 4) + LittleEndian(1760, 4) + LittleEndian(0, 4) +
+                       std::string(32, '\0');
+    std::vector<Section> sections;
+    // An image section: "SECi", version, image type, data format, columns, rows, row size.
+    const auto image = [&](std::uint64_t format, const std::string& data) {
+        const std::string section = "SECi" + LittleEndian(0x00020000, 4) + LittleEndian(2, 4) +
+                                    LittleEndian(format, 4) + LittleEndian(640, 4) +
+                                    LittleEndian(480, 4) + LittleEndian(0, 4) + data;
+        sections.push_back({file.size(), section.size(), "IMA2"});
+        file += section;
+    };
+    image(6, Filler(pictureSize));  // raw data of the sensor's own format
+    for (const std::string& jpeg : jpegs) image(18, jpeg);
+    const std::string properties = "SECp" + LittleEndian(0x00020000, 4) + Filler(24);
+    sections.push_back({file.size(), properties.size(), "PROP"});
+    file += properties;
+
+    const std::size_t directory = file.size();
+    file += "SECd" + LittleEndian(0x00020000, 4) + LittleEndian(sections.size(), 4);
+    for (const Section& section : sections) {
+        file += LittleEndian(section.offset, 4) + LittleEndian(section.length, 4) + section.type;
+    }
+    return file + LittleEndian(directory, 4);
+}
+
+std::string PsdFile(const std::string& tiff, const std::string& thumbnail,
+                    std::size_t pictureSize, std::string_view signature) {
+    // A resource: signature, ID, an empty name padded to two bytes, the length and the data
+    // padded to even length.
+    const auto resource = [&](std::uint64_t id, const std::string& data) {
+        std::string block = std::string(signature) + BigEndian(id, 2) + std::string(2, '\0') +
+                            BigEndian(data.size(), 4) + data;
+        if (data.size() % 2 != 0) block.push_back('\0');
+        return block;
+    };
+    std::string resources = resource(0x03ED, Filler(16));  // resolution information
+    if (!tiff.empty()) resources += resource(0x0422, tiff);
+    if (!thumbnail.empty()) {
+        // Format 1 (JPEG), width, height, row bytes, total and compressed size, bits per
+        // pixel and planes.
+        resources += resource(0x040C, BigEndian(1, 4) + BigEndian(160, 4) + BigEndian(120, 4) +
+                                          BigEndian(480, 4) + BigEndian(57600, 4) +
+                                          BigEndian(thumbnail.size(), 4) + BigEndian(24, 2) +
+                                          BigEndian(1, 2) + thumbnail);
+    }
+    const std::string header = "8BPS" + BigEndian(1, 2) + std::string(6, '\0') + BigEndian(3, 2) +
+                               BigEndian(16, 4) + BigEndian(16, 4) + BigEndian(8, 2) +
+                               BigEndian(3, 2);
+    return header + BigEndian(0, 4) + BigEndian(resources.size(), 4) + resources +
+           BigEndian(0, 4) + BigEndian(0, 2) + Filler(pictureSize);
+}
+
+std::string LosslessJpeg(std::size_t size) {
+    // SOF3: precision, rows, columns, one component.
+    const std::string frame = "\xFF\xC3" + BigEndian(11, 2) + "\x0C" + BigEndian(16, 2) +
+                              BigEndian(16, 2) + std::string("\x01\x01\x11\x00", 4);
+    const std::string scan = "\xFF\xDA" + BigEndian(8, 2) + std::string("\x01\x01\x00\x01\x00\x00", 6);
+    return "\xFF\xD8" + frame + scan + Filler(size) + "\xFF\xD9";
 }
 
 }  // namespace fixture

@@ -1,5 +1,6 @@
 // Builds photo files of every container around EXIF blocks made by the ExifBuilder: TIFF
-// and raw, HEIF, CR3, PNG and WebP. The picture data in them is filler of a chosen size.
+// and raw, HEIF, CR3, PNG, WebP, JPEG XL, JPEG 2000, RAF, MRW, X3F and PSD. The picture data
+// in them is filler of a chosen size.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +48,10 @@ std::string HeifFile(const std::string& exifItem, const HeifLayout& layout = {})
 // The user type of the maker's uuid box in CR3 files.
 extern const std::string_view kCanonUuid;
 // A CR3 file: ftyp, moov holding the maker's uuid box with these boxes (for example CMT1 to
-// CMT4 with a TIFF block each) and a thumbnail, then mdat with the picture.
-std::string Cr3File(const std::vector<std::string>& canonBoxes, std::size_t pictureSize = 256);
+// CMT4 with a TIFF block each) and a THMB box with `thumbnail`, the preview's uuid box with a
+// PRVW box holding `preview` when it is not empty, then mdat with the picture.
+std::string Cr3File(const std::vector<std::string>& canonBoxes, std::size_t pictureSize = 256,
+                    const std::string& thumbnail = Filler(64), const std::string& preview = {});
 
 // PNG chunks (with their checksums) and files.
 std::string PngChunk(std::string_view type, std::string_view data);
@@ -65,5 +68,33 @@ std::string WebpFileWithChunks(const std::vector<std::string>& chunks);
 // VP8X, the picture (one VP8 chunk, or for an animation frames of 4 KiB), then the EXIF chunk
 // with `exif`; empty leaves it out.
 std::string WebpFile(const std::string& exif, bool animated = false, std::size_t pictureSize = 256);
+
+// JPEG XL in its box form: the signature box, ftyp, the code stream (filler), then the Exif
+// box with `tiff` (its first four bytes the offset 0); `brotli` stores that box compressed,
+// as a brob box of type Exif. `tiff` empty leaves it out.
+std::string JxlFile(const std::string& tiff, bool brotli = false, std::size_t pictureSize = 256);
+
+// JPEG 2000: the signature box, ftyp, the header box, the uuid box of the Exif data with
+// `exif` (empty leaves it out), then the code stream (filler).
+std::string Jp2File(const std::string& exif, std::size_t pictureSize = 256);
+
+// Fujifilm RAF: the header with the place of `jpeg`, the JPEG picture, then the raw data.
+std::string RafFile(const std::string& jpeg, std::size_t pictureSize = 256);
+
+// Minolta MRW: the header blocks PRD, TTW (holding `tiff`) and WBG, then the raw data.
+std::string MrwFile(const std::string& tiff, std::size_t pictureSize = 256);
+
+// Sigma X3F: the header, a raw image section (filler), one image section of JPEG format for
+// each of `jpegs`, a property section and the directory at the end.
+std::string X3fFile(const std::vector<std::string>& jpegs, std::size_t pictureSize = 256);
+
+// Photoshop PSD: the header, the colour mode data, the image resources (a resource of its
+// own, then EXIF data 1 with `tiff` and the JPEG thumbnail `thumbnail`, each left out when
+// empty), the layer section and the picture data. `signature` names the resource blocks.
+std::string PsdFile(const std::string& tiff, const std::string& thumbnail = {},
+                    std::size_t pictureSize = 256, std::string_view signature = "8BIM");
+
+// A JPEG picture whose frame is lossless (SOF3), as raw files keep their sensor data.
+std::string LosslessJpeg(std::size_t size);
 
 }  // namespace fixture

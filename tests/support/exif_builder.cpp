@@ -132,11 +132,16 @@ void ExifBuilder::AddMakerNote(Dir dir, Dir makerNote) {
 }
 
 void ExifBuilder::AddThumbnail(Dir dir, const std::string& picture) {
-    Entry offset{0x0201, Long(0)};
+    AddData(dir, 0x0201, 0x0202, picture);
+}
+
+void ExifBuilder::AddData(Dir dir, std::uint16_t offsetTag, std::uint16_t lengthTag,
+                          const std::string& data) {
+    Entry offset{offsetTag, Long(0)};
     offset.pointsAtData = static_cast<int>(data_.size());
     dirs_.at(dir).entries.push_back(offset);
-    Add(dir, 0x0202, Long(static_cast<std::uint32_t>(picture.size())));
-    data_.push_back(picture);
+    Add(dir, lengthTag, Long(static_cast<std::uint32_t>(data.size())));
+    data_.push_back(data);
 }
 
 void ExifBuilder::Chain(Dir from, Dir to) {
@@ -176,15 +181,20 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
         offsets[id] = start;
         ByteWriter block(order_);
         std::string values;
-        std::uint32_t valuesStart = start + 2 + 12 * static_cast<std::uint32_t>(dir.entries.size());
+        // BigTIFF: an entry count of 8 bytes, entries of 20, count and value fields of 8.
+        const int countWidth = bigTiff_ ? 8 : 2;
+        const int fieldWidth = bigTiff_ ? 8 : 4;
+        const std::uint32_t entrySize = bigTiff_ ? 20 : 12;
+        std::uint32_t valuesStart =
+            start + countWidth + entrySize * static_cast<std::uint32_t>(dir.entries.size());
         if (dir.omitNext) {
             valuesStart += static_cast<std::uint32_t>(dir.trailing.size());
             valuesStart += valuesStart % 2;
         } else {
-            valuesStart += 4;
+            valuesStart += fieldWidth;
         }
 
-        block.Put16(static_cast<std::uint32_t>(dir.entries.size()));
+        block.Put(dir.entries.size(), countWidth);
         for (const Entry& entry : dir.entries) {
             std::string bytes;
             std::uint32_t count = entry.value.count;
@@ -194,21 +204,24 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
                 count = static_cast<std::uint32_t>(bytes.size());
             } else if (entry.pointsAt >= 0 || entry.pointsAtData >= 0) {
                 ByteWriter target(order_);
-                target.Put32(entry.pointsAt >= 0 ? targets[entry.pointsAt]
-                                                 : targets[dirs_.size() + entry.pointsAtData]);
+                target.Put(entry.pointsAt >= 0 ? targets[entry.pointsAt]
+                                               : targets[dirs_.size() + entry.pointsAtData],
+                           fieldWidth);
                 bytes = target.Bytes();
             } else {
                 bytes = ValueBytes(entry.value, order_);
             }
 
+            // BigTIFF offsets are LONG8.
+            const bool isOffset = entry.pointsAt >= 0 || entry.pointsAtData >= 0;
             block.Put16(entry.tag);
-            block.Put16(entry.value.type);
-            block.Put32(count);
-            if (bytes.size() <= 4 && !holdsDirectory) {
-                bytes.resize(4, '\0');
+            block.Put16(bigTiff_ && isOffset ? 16 : entry.value.type);
+            block.Put(count, fieldWidth);
+            if (bytes.size() <= static_cast<std::size_t>(fieldWidth) && !holdsDirectory) {
+                bytes.resize(static_cast<std::size_t>(fieldWidth), '\0');
                 block.PutBytes(bytes);
             } else {
-                block.Put32(valuesStart + static_cast<std::uint32_t>(values.size()));
+                block.Put(valuesStart + static_cast<std::uint32_t>(values.size()), fieldWidth);
                 values += bytes;
                 if (values.size() % 2 != 0) values.push_back('\0');
             }
@@ -218,16 +231,23 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
             block.PutBytes(dir.trailing);
             block.PadToEven();
         } else if (dir.hasRawNext) {
-            block.Put32(dir.rawNext);
+            block.Put(dir.rawNext, fieldWidth);
         } else {
-            block.Put32(dir.next >= 0 ? targets[dir.next] : 0);
+            block.Put(dir.next >= 0 ? targets[dir.next] : 0, fieldWidth);
         }
         return block.Bytes() + values;
     };
 
     out.PutBytes(order_ == Order::LittleEndian ? "II" : "MM");
-    out.Put16(42);
-    out.Put32(0);  // the first-directory offset, filled in below
+    if (bigTiff_) {
+        out.Put16(43);
+        out.Put16(8);  // the width of offsets
+        out.Put16(0);
+        out.Put(0, 8);  // the first-directory offset, filled in below
+    } else {
+        out.Put16(42);
+        out.Put32(0);  // the first-directory offset, filled in below
+    }
     for (Dir id = 0; id < static_cast<Dir>(dirs_.size()); ++id) {
         if (dirs_[id].insideMakerNote) continue;
         out.PadToEven();
@@ -241,8 +261,8 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
 
     std::string tiff = out.Bytes();
     ByteWriter first(order_);
-    first.Put32(hasFirstOffset_ ? firstOffset_ : offsets[First()]);
-    tiff.replace(4, 4, first.Bytes());
+    first.Put(hasFirstOffset_ ? firstOffset_ : offsets[First()], bigTiff_ ? 8 : 4);
+    tiff.replace(bigTiff_ ? 8 : 4, bigTiff_ ? 8 : 4, first.Bytes());
     return tiff;
 }
 

@@ -59,6 +59,10 @@ public:
     // A JPEG thumbnail: entries 0x0201 (its offset) and 0x0202 (its length) in `dir`, and
     // `picture` after all directories.
     void AddThumbnail(Dir dir, const std::string& picture);
+    // Any data after all directories, with an entry `offsetTag` (LONG) for its offset and an
+    // entry `lengthTag` for its length: a strip (0x0111, 0x0117), for example.
+    void AddData(Dir dir, std::uint16_t offsetTag, std::uint16_t lengthTag,
+                 const std::string& data);
 
     // The next-directory offset of `from` points at `to`; by default it is 0.
     void Chain(Dir from, Dir to);
@@ -69,6 +73,9 @@ public:
     void OmitNextOffset(Dir dir, const std::string& trailing);
     // The first-directory offset in the TIFF header, instead of the real one.
     void SetFirstOffset(std::uint32_t offset);
+    // The block is written as BigTIFF: identification number 43, offsets, counts and the
+    // entry count of 8 bytes, entries of 20 bytes, values of up to 8 bytes in the entry.
+    void UseBigTiff() { bigTiff_ = true; }
 
     // The TIFF block, starting with the byte-order mark.
     std::string Tiff() const;
@@ -101,6 +108,7 @@ private:
     std::vector<Directory> dirs_;
     std::vector<std::string> data_;  // written after the directories
     bool hasFirstOffset_ = false;
+    bool bigTiff_ = false;
     std::uint32_t firstOffset_ = 0;
 };
 
