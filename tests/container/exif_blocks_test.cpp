@@ -10,6 +10,7 @@
 
 #include "support/container_files.h"
 #include "support/exif_builder.h"
+#include "support/huge_byte_source.h"
 #include "support/memory_byte_source.h"
 
 namespace {
@@ -317,36 +318,6 @@ TEST(FindExifBlocks, FramingThatCannotBeReadFails) {
     }
 }
 
-// A file of 1 GiB whose picture data is made up as it is read: the search reads a few
-// kilobytes of it, whatever the file's size.
-class HugeFile : public ByteSource {
-public:
-    HugeFile(std::string head, std::int64_t size, std::string tail)
-        : head_(std::move(head)), tail_(std::move(tail)), size_(size) {}
-    std::int64_t Size() const override { return size_; }
-    std::string_view View(std::int64_t offset, std::int64_t length) override {
-        if (!RangeInside(offset, length, size_)) throw ReadFailure{};
-        bytesRead += length;
-        bytes_.clear();
-        for (std::int64_t at = offset; at < offset + length; ++at) bytes_.push_back(ByteAt(at));
-        return bytes_;
-    }
-    std::int64_t bytesRead = 0;
-
-private:
-    char ByteAt(std::int64_t at) const {
-        if (at < static_cast<std::int64_t>(head_.size()))
-            return head_[static_cast<std::size_t>(at)];
-        const std::int64_t tailStart = size_ - static_cast<std::int64_t>(tail_.size());
-        if (at >= tailStart) return tail_[static_cast<std::size_t>(at - tailStart)];
-        return static_cast<char>(at % 251);
-    }
-    std::string head_;
-    std::string tail_;
-    std::string bytes_;  // the bytes of the last read
-    std::int64_t size_;
-};
-
 TEST(FindExifBlocks, TheCostDoesNotDependOnTheFilesSize) {
     constexpr std::int64_t kSize = std::int64_t{1} << 30;
     const std::string tiff = SmallTiff();
@@ -386,10 +357,138 @@ TEST(FindExifBlocks, TheCostDoesNotDependOnTheFilesSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        HugeFile file(c.head, kSize, c.tail);
+        HugeByteSource file(c.head, kSize, c.tail);
         const std::vector<TiffBlock> blocks = FindExifBlocks(file, c.kind);
         EXPECT_EQ(blocks.size(), 1u);
         EXPECT_LE(file.bytesRead, 70 * 1024);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The camera's block in each of the containers that hold one TIFF block.
+TEST(FindExifBlocks, EachFurtherContainerGivesItsBlock) {
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        SCOPED_TRACE(order == Order::BigEndian ? "MM" : "II");
+        const std::string tiff = SmallTiff(order);
+        const std::string jpeg = JpegWithExif(tiff);
+        const struct {
+            const char* name;
+            std::string bytes;
+            ContainerKind kind;
+        } cases[] = {
+            {"JPEG XL", JxlFile(tiff), ContainerKind::Jxl},
+            {"JPEG 2000", Jp2File(tiff), ContainerKind::Jp2},
+            {"JPEG 2000 with the identifier", Jp2File("Exif\0\0"s + tiff), ContainerKind::Jp2},
+            {"RAF", RafFile(jpeg, 10'000), ContainerKind::Raf},
+            {"MRW", MrwFile(tiff, 10'000), ContainerKind::Mrw},
+            {"X3F", X3fFile({jpeg}, 10'000), ContainerKind::X3f},
+            {"X3F, the second JPEG picture holding the data",
+             X3fFile({SmallJpegPicture(), jpeg}), ContainerKind::X3f},
+            {"PSD", PsdFile(tiff, SmallJpegPicture()), ContainerKind::Psd},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            ExpectOneBlock(c.bytes, c.kind, tiff);
+        }
+        // Photoshop's resource blocks have other signatures when other programs write them.
+        for (const char* signature : {"MeSa", "PHUT", "AgHg", "DCSR"}) {
+            SCOPED_TRACE(signature);
+            ExpectOneBlock(PsdFile(tiff, "", 256, signature), ContainerKind::Psd, tiff);
+        }
+    }
+}
+
+TEST(FindExifBlocks, BigTiffAndPanasonicBlocksAreMarkedForTheWalk) {
+    const std::string tiff = SmallTiff();
+    const std::vector<TiffBlock> big = Find("II+\0"s + tiff.substr(4), ContainerKind::BigTiff);
+    ASSERT_EQ(big.size(), 1u);
+    EXPECT_TRUE(big[0].bigTiff);
+    EXPECT_FALSE(big[0].makersFirstDirectory);
+    const std::vector<TiffBlock> rw2 = Find(RawFile(tiff, "IIU\0"s), ContainerKind::Rw2);
+    ASSERT_EQ(rw2.size(), 1u);
+    EXPECT_TRUE(rw2[0].makersFirstDirectory);
+    EXPECT_FALSE(rw2[0].bigTiff);
+    const std::vector<TiffBlock> jxr = Find(RawFile(tiff, "II\xBC\x01"s), ContainerKind::Jxr);
+    ASSERT_EQ(jxr.size(), 1u);
+    EXPECT_EQ(jxr[0].pieces, (std::vector<FileRange>{{0, static_cast<std::int64_t>(tiff.size())}}));
+}
+
+TEST(FindExifBlocks, AFurtherContainerWithoutAnExifBlockGivesNone) {
+    const std::string tiff = SmallTiff();
+    const struct {
+        const char* name;
+        std::string bytes;
+        ContainerKind kind;
+    } cases[] = {
+        {"JPEG XL without an Exif box", JxlFile(""), ContainerKind::Jxl},
+        // A compressed box is not unpacked.
+        {"JPEG XL with its Exif box compressed", JxlFile(tiff, true), ContainerKind::Jxl},
+        {"JPEG XL code stream", "\xFF\x0A\xFA\x7F"s + Filler(100), ContainerKind::Jxl},
+        {"JPEG 2000 without the uuid box", Jp2File(""), ContainerKind::Jp2},
+        {"RAF whose JPEG picture has no bytes", RafFile(""), ContainerKind::Raf},
+        {"RAF whose JPEG picture has no EXIF data", RafFile(SmallJpegPicture()), ContainerKind::Raf},
+        {"RAF whose JPEG picture is no JPEG picture", RafFile(Filler(300)), ContainerKind::Raf},
+        {"MRW without a TTW block", MrwFile(""), ContainerKind::Mrw},
+        {"X3F without a JPEG picture", X3fFile({}), ContainerKind::X3f},
+        {"PSD without EXIF data", PsdFile("", SmallJpegPicture()), ContainerKind::Psd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Find(c.bytes, c.kind).empty());
+    }
+}
+
+TEST(FindExifBlocks, FurtherFramingThatCannotBeReadFails) {
+    const std::string tiff = SmallTiff();
+    const std::string raf = RafFile(JpegWithExif(tiff));
+    const std::string mrw = MrwFile(tiff);
+    const std::string x3f = X3fFile({JpegWithExif(tiff)});
+    const std::string psd = PsdFile(tiff);
+    const std::string jxl = JxlFile(tiff);
+    const std::size_t x3fDirectory = x3f.rfind("SECd");
+    // Behind the header, the colour mode data's length and the resources section's length.
+    const std::size_t psdResources = 26 + 4 + 4;
+    const std::size_t exifBox = BoxAt(jxl, "Exif");
+    // Little-endian numbers of X3F.
+    const auto withLittle = [](std::string bytes, std::size_t at, std::uint32_t number) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(number >> (8 * i));
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        ContainerKind kind;
+    } cases[] = {
+        {"RAF cut inside its header", raf.substr(0, 88), ContainerKind::Raf},
+        {"RAF JPEG picture beyond the file", WithNumber(raf, 84, 0x7FFFFFF0), ContainerKind::Raf},
+        {"RAF JPEG picture longer than the file", WithNumber(raf, 88, 0x7FFFFFF0), ContainerKind::Raf},
+        {"MRW blocks longer than the file", WithNumber(mrw, 4, 0x7FFFFFF0), ContainerKind::Mrw},
+        {"MRW block longer than the blocks", WithNumber(mrw, 12, 0x10000), ContainerKind::Mrw},
+        {"X3F directory beyond the file", withLittle(x3f, x3f.size() - 4, 0x7FFFFFF0),
+         ContainerKind::X3f},
+        {"X3F directory without its mark", withLittle(x3f, x3f.size() - 4, 0), ContainerKind::X3f},
+        {"X3F with too many sections", withLittle(x3f, x3fDirectory + 8, 0x10000),
+         ContainerKind::X3f},
+        {"X3F section beyond the file", withLittle(x3f, x3fDirectory + 12, 0x7FFFFFF0),
+         ContainerKind::X3f},
+        {"PSD resources longer than the file", WithNumber(psd, psdResources - 4, 0x7FFFFFF0),
+         ContainerKind::Psd},
+        {"PSD resource of an unknown signature", WithNumber(psd, psdResources, 0x41424344),
+         ContainerKind::Psd},
+        {"PSD resource longer than the section", WithNumber(psd, psdResources + 8, 0x10000),
+         ContainerKind::Psd},
+        {"PSD cut inside its header", psd.substr(0, 20), ContainerKind::Psd},
+        {"JPEG XL Exif box longer than the file", WithNumber(jxl, exifBox, 0x7FFFFFF0),
+         ContainerKind::Jxl},
+        {"JPEG XL TIFF header beyond the Exif box", WithNumber(jxl, exifBox + 8, 0x10000),
+         ContainerKind::Jxl},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(Find(c.bytes, c.kind), ReadFailure);
     }
 }
 

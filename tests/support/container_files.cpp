@@ -286,7 +286,8 @@ std::string MrwFile(const std::string& tiff, std::size_t pictureSize) {
         return std::string(name) + BigEndian(data.size(), 4) + data;
     };
     const std::string blocks = block({"\0PRD", 4}, "21860002" + Filler(16)) +
-                               block({"\0TTW", 4}, tiff) + block({"\0WBG", 4}, Filler(12));
+                               (tiff.empty() ? "" : block({"\0TTW", 4}, tiff)) +
+                               block({"\0WBG", 4}, Filler(12));
     return std::string("\0MRM", 4) + BigEndian(blocks.size(), 4) + blocks + Filler(pictureSize);
 }
 

@@ -81,7 +81,8 @@ std::string Jp2File(const std::string& exif, std::size_t pictureSize = 256);
 // Fujifilm RAF: the header with the place of `jpeg`, the JPEG picture, then the raw data.
 std::string RafFile(const std::string& jpeg, std::size_t pictureSize = 256);
 
-// Minolta MRW: the header blocks PRD, TTW (holding `tiff`) and WBG, then the raw data.
+// Minolta MRW: the header blocks PRD, TTW (holding `tiff`; left out when empty) and WBG,
+// then the raw data.
 std::string MrwFile(const std::string& tiff, std::size_t pictureSize = 256);
 
 // Sigma X3F: the header, a raw image section (filler), one image section of JPEG format for

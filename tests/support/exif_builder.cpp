@@ -124,6 +124,14 @@ void ExifBuilder::PointAt(Dir dir, std::uint16_t tag, Dir target) {
     dirs_.at(dir).entries.push_back(entry);
 }
 
+void ExifBuilder::PointAtEach(Dir dir, std::uint16_t tag, const std::vector<Dir>& targets) {
+    for (const Dir target : targets) dirs_.at(target);
+    Entry entry{tag, Long(0)};
+    entry.value.count = static_cast<std::uint32_t>(targets.size());
+    entry.pointsAtEach = targets;
+    dirs_.at(dir).entries.push_back(entry);
+}
+
 void ExifBuilder::AddMakerNote(Dir dir, Dir makerNote) {
     Entry entry{kMakerNoteTag, Undefined("")};
     entry.makerNote = makerNote;
@@ -202,18 +210,24 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
             if (holdsDirectory) {
                 bytes = self(self, entry.makerNote, valuesStart + static_cast<std::uint32_t>(values.size()));
                 count = static_cast<std::uint32_t>(bytes.size());
-            } else if (entry.pointsAt >= 0 || entry.pointsAtData >= 0) {
+            } else if (entry.pointsAt >= 0) {
                 ByteWriter target(order_);
-                target.Put(entry.pointsAt >= 0 ? targets[entry.pointsAt]
-                                               : targets[dirs_.size() + entry.pointsAtData],
-                           fieldWidth);
+                target.Put(targets[entry.pointsAt], fieldWidth);
+                bytes = target.Bytes();
+            } else if (entry.pointsAtData >= 0) {
+                ByteWriter target(order_);
+                target.Put32(targets[dirs_.size() + entry.pointsAtData]);
+                bytes = target.Bytes();
+            } else if (!entry.pointsAtEach.empty()) {
+                ByteWriter target(order_);
+                for (const Dir each : entry.pointsAtEach) target.Put(targets[each], fieldWidth);
                 bytes = target.Bytes();
             } else {
                 bytes = ValueBytes(entry.value, order_);
             }
 
-            // BigTIFF offsets are LONG8.
-            const bool isOffset = entry.pointsAt >= 0 || entry.pointsAtData >= 0;
+            // BigTIFF's directory offsets are LONG8.
+            const bool isOffset = entry.pointsAt >= 0 || !entry.pointsAtEach.empty();
             block.Put16(entry.tag);
             block.Put16(bigTiff_ && isOffset ? 16 : entry.value.type);
             block.Put(count, fieldWidth);

@@ -53,6 +53,8 @@ public:
     void Add(Dir dir, std::uint16_t tag, const Value& value);
     // A LONG entry whose value is the offset of `target` (for example 0x8769, the Exif pointer).
     void PointAt(Dir dir, std::uint16_t tag, Dir target);
+    // A LONG entry that lists the offsets of `targets` (for example 0x014A, the sub-directories).
+    void PointAtEach(Dir dir, std::uint16_t tag, const std::vector<Dir>& targets);
     // A MakerNote entry (0x927C, UNDEFINED) whose value holds the directory `makerNote`,
     // written in place together with its values.
     void AddMakerNote(Dir dir, Dir makerNote);
@@ -89,6 +91,7 @@ private:
         std::uint16_t tag;
         Value value;
         int pointsAt = -1;     // a directory whose offset is the value
+        std::vector<int> pointsAtEach;  // directories whose offsets the value lists
         int makerNote = -1;    // a directory held in the value
         int pointsAtData = -1; // a data block whose offset is the value
     };
