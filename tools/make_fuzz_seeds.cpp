@@ -1,5 +1,5 @@
-// Writes the fuzzer's seed files: camera files of every container in both byte orders and
-// broken variants.
+// Writes the fuzzer's seed files: camera files of every container in both byte orders, raw
+// files with previews, and broken variants.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/camera_content.h"
+#include "support/container_files.h"
 #include "support/exif_builder.h"
 #include "support/sample_file.h"
 
@@ -72,6 +73,24 @@ std::string CameraFile(Order order, const Spoil& spoil = {}) {
     return exif.Jpeg();
 }
 
+// A raw file as NEF and DNG files are: a thumbnail first, sub-directories with a JPEG picture
+// and with the sensor data as a lossless JPEG strip.
+std::string RawWithSubDirectories(Order order) {
+    ExifBuilder exif(order);
+    const auto full = exif.NewDirectory();
+    const auto sensor = exif.NewDirectory();
+    exif.Add(exif.First(), 0x010F, Ascii("NIKON CORPORATION"));
+    exif.Add(exif.First(), 0x00FE, Long(1));
+    exif.Add(exif.First(), 0x0100, Short(160));
+    exif.Add(exif.First(), 0x0101, Short(120));
+    exif.AddThumbnail(exif.First(), SmallJpegPicture());
+    exif.PointAtEach(exif.First(), 0x014A, {full, sensor});
+    exif.AddThumbnail(full, SmallJpegPicture());
+    exif.Add(sensor, 0x0103, Short(7));
+    exif.AddData(sensor, 0x0111, 0x0117, LosslessJpeg(200));
+    return exif.Tiff();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +111,10 @@ int main(int argc, char** argv) {
         {"gps-loop.jpg", CameraFile(Order::LittleEndian, {.gpsToFirst = true})},
         {"thumbnail-outside.jpg", CameraFile(Order::BigEndian, {.thumbnailOffset = 0x7FFFFFF0})},
         {"thumbnail-huge.jpg", CameraFile(Order::LittleEndian, {.thumbnailLength = 0xFFFFFFFF})},
+        {"raw-subdirectories-ii.nef", RawWithSubDirectories(Order::LittleEndian)},
+        {"raw-subdirectories-mm.nef", RawWithSubDirectories(Order::BigEndian)},
+        {"previews.cr3", Cr3File({}, 300, SmallJpegPicture(), SmallJpegPicture())},
+        {"compressed-exif.jxl", JxlFile(ExifBuilder().Tiff(), true)},
     };
     // Small pictures keep the seeds well below the fuzzer's input length.
     for (const Order order : {Order::LittleEndian, Order::BigEndian}) {

@@ -7,8 +7,10 @@
 namespace {
 
 constexpr std::string_view kExtensions[] = {
-    ".jpg", ".jpeg", ".jpe", ".tif", ".tiff", ".dng",  ".cr2",  ".cr3", ".nef",  ".arw",
-    ".orf", ".rw2",  ".pef", ".srw", ".heic", ".heif", ".avif", ".png", ".webp",
+    ".jpg", ".jpeg", ".jpe", ".tif",  ".tiff", ".dng", ".cr2", ".cr3", ".nef", ".arw",
+    ".orf", ".rw2",  ".pef", ".srw",  ".heic", ".heif", ".avif", ".png", ".webp", ".raf",
+    ".mrw", ".x3f",  ".psd", ".jxl",  ".jp2",  ".jxr", ".wdp", ".rwl", ".nrw", ".srf",
+    ".sr2", ".3fr",  ".erf", ".mef",  ".mos",  ".iiq", ".kdc", ".dcr",
 };
 
 }  // namespace

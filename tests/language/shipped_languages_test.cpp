@@ -44,7 +44,7 @@ const std::vector<std::string_view> kOtherKeys = {
     "Public|FilterPictures", "Public|FilterText", "Main|dlgSaveTitle", "Main|msgSaveFailed",
     "Settings|Title", "Settings|fraProgSet", "Settings|chkStyleXP", "Public|cmdOk",
     "Public|cmdCancel",
-    "Main|mnuExtrasMap", "Settings|chkPreview",
+    "Main|mnuExtrasMap", "Settings|chkPreview", "Main|OutNoPreview",
     "Info|TitleAbout", "Info|Description", "Info|lblVersion", "Info|lblRights",
     "Public|lblWebsite", "Public|lblEMail", "Info|fraLanguage", "Info|lblAuthor",
     "Info|ttVisitAuthor", "Info|ttMailAuthor", "Info|ttVisitTranslator", "Info|ttMailTranslator",
