@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
+#include "app/windows/frm_main.h"
 #include "window_test_support.h"
 
 namespace apptest {

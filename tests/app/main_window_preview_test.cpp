@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
-#include "app/picture_pixels.h"
-#include "app/settings_file.h"
+#include "app/preview/picture_pixels.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_main.h"
 #include "platform/profile.h"
 #include "platform/win32/win_handles.h"
 #include "report/report_run.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
-#include "app/frm_opt.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/frm_opt.h"
 #include "platform/profile.h"
 #include "main_window_fixture.h"
 #include "window_test_support.h"
