@@ -10,12 +10,12 @@
 #include "app/windows/control_table.h"
 #include "app/windows/language_font.h"
 #include "app/windows/link_target.h"
+#include "app/windows/looked_up_text.h"
 #include "app/windows/modal_loop.h"
 #include "app/windows/window_class.h"
 #include "app/windows/window_placement.h"
 #include "app/windows/window_step.h"
 #include "app/windows/window_text.h"
-#include "app/windows/window_thunk.h"
 #include "common/app_paths.h"
 #include "common/file_helpers.h"
 #include "language/lang_table.h"
@@ -102,13 +102,6 @@ constexpr ControlRow kControls[] = {
      {4725, 3510, 1365, 375}, kText, "Public|cmdOk", "Ok"},
 };
 
-// Texts looked up for a control, in the order they are set.
-struct LookedUpText {
-    int id;
-    const char* key;
-    const char* defaultText;
-};
-
 constexpr LookedUpText kTooltips[] = {
     {IDC_INFO_LBLWEBSITE, "Info|ttVisitAuthor", "Homepage des Autors besuchen"},
     {IDC_INFO_LBLMAIL, "Info|ttMailAuthor", "E-Mail an den Autor senden"},
@@ -159,24 +152,13 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
 FrmInfo::FrmInfo() : shellOpen(OpenWithShell), errorBox(ShowErrorBox) {}
 
 HWND FrmInfo::Create(HWND owner) {
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
-    if (!RegisterWindowClass(instance, kClassName, WindowThunk<FrmInfo>) ||
-        !RegisterWindowClass(instance, kPanelClassName, PanelProc))
-        return nullptr;
-    CreateTopWindow(kWindow, instance, owner, nullptr, this);
-    return window_;
+    const HINSTANCE instance = InstanceOf(owner);
+    if (!RegisterWindowClass(instance, kPanelClassName, PanelProc)) return nullptr;
+    return CreateTop(kWindow, instance, owner);
 }
 
-LRESULT FrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> FrmInfo::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        return OnCreate() ? 0 : -1;
-    case WM_ACTIVATE:
-        OnActivate(wParam);
-        return 0;
-    case WM_COMMAND:
-        OnCommand(LOWORD(wParam), HIWORD(wParam));
-        return 0;
     case WM_CTLCOLORSTATIC:
         return OnColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_SETCURSOR:
@@ -188,7 +170,7 @@ LRESULT FrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         CloseModal(window_);
         return 0;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return std::nullopt;
 }
 
 bool FrmInfo::OnCreate() {
@@ -197,7 +179,7 @@ bool FrmInfo::OnCreate() {
     const HWND ok = GetDlgItem(window_, IDC_INFO_CMDOK);
     if (ok == nullptr) return false;
     focus_.Remember(ok);
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    const HINSTANCE instance = InstanceOf(window_);
     // The icon at the size of its place, so that a larger screen resolution takes a larger image.
     if (const auto icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_FOTOSKOP),
                                                         IMAGE_ICON, scale_.X(kIconTwips),
@@ -335,7 +317,6 @@ LRESULT FrmInfo::OnSetCursor(HWND control, LPARAM lParam) {
     return TRUE;
 }
 
-void FrmInfo::OnActivate(WPARAM wParam) { focus_.OnActivate(window_, wParam); }
 
 void FrmInfo::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (item.CtlID != IDC_INFO_PICFLAG) return;

@@ -14,13 +14,12 @@
 #include "app/windows/frm_info.h"
 #include "app/windows/frm_opt.h"
 #include "app/windows/language_font.h"
+#include "app/windows/looked_up_text.h"
 #include "app/windows/map_link.h"
 #include "app/windows/menu_items.h"
-#include "app/windows/window_class.h"
 #include "app/windows/window_placement.h"
 #include "app/windows/window_step.h"
 #include "app/windows/window_text.h"
-#include "app/windows/window_thunk.h"
 #include "common/file_helpers.h"
 #include "common/supported_files.h"
 #include "language/lang_table.h"
@@ -61,13 +60,7 @@ constexpr ControlRow kControls[] = {
      WS_EX_STATICEDGE | WS_EX_ACCEPTFILES, {5740, 90, 2780, 5145}, DesignFont::None, nullptr, ""},
 };
 
-struct MenuCaption {
-    UINT id;
-    const char* key;
-    const char* defaultText;
-};
-
-constexpr MenuCaption kMenuCaptions[] = {
+constexpr LookedUpText kMenuCaptions[] = {
     {IDM_FILE, "Main|mnuFile", "&Datei"},
     {IDM_FILE_OPEN, "Main|mnuFileOpen", "&\xC3\x96" "ffnen..."},
     {IDM_FILE_PREV, "Main|mnuFilePrev", "&Vorheriges Bild"},
@@ -105,12 +98,10 @@ FrmMain::FrmMain()
       errorBox(ShowErrorBox) {}
 
 HWND FrmMain::Create(HINSTANCE instance) {
-    if (!RegisterWindowClass(instance, kClassName, WindowThunk<FrmMain>,
-                             LoadIconW(instance, MAKEINTRESOURCEW(IDI_FOTOSKOP))))
-        return nullptr;
     accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_MAIN_ACCELERATORS));
     const HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAIN_MENU));
-    return CreateTopWindow(kWindow, instance, nullptr, menu, this);
+    return CreateTop(kWindow, instance, nullptr, menu,
+                     LoadIconW(instance, MAKEINTRESOURCEW(IDI_FOTOSKOP)));
 }
 
 void FrmMain::Show() {
@@ -126,22 +117,14 @@ bool FrmMain::PreTranslate(MSG& message) {
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 
-LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> FrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        return OnCreate() ? 0 : -1;
-    case WM_ACTIVATE:
-        OnActivate(wParam);
-        return 0;
     case WM_SIZE:
         OnSize(LOWORD(lParam), HIWORD(lParam));
         place_.Track(window_);
         return 0;
     case WM_MOVE:
         place_.Track(window_);
-        return 0;
-    case WM_COMMAND:
-        OnCommand(LOWORD(wParam));
         return 0;
     case WM_DROPFILES:
         OnDropFiles(reinterpret_cast<HDROP>(wParam));
@@ -152,7 +135,7 @@ LRESULT FrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDestroy();
         return 0;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return std::nullopt;
 }
 
 LRESULT CALLBACK FrmMain::ReportBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -184,8 +167,7 @@ bool FrmMain::OnCreate() {
     // The shell library stays loaded for the window's lifetime, from the system folder only.
     shell32Handle_.reset(LoadLibraryW(platform::Utf8ToWide(SystemDir() + "shell32.dll").c_str()));
     InitCommonControls();
-    RegisterPreviewPaneClass(
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)));
+    RegisterPreviewPaneClass(InstanceOf(window_));
     CreateControls(window_, kControls, scale_, designFonts_);
     preview_.Attach(GetDlgItem(window_, IDC_MAIN_PICPREVIEW), AppSettings.ShowPreview);
     txtOut_ = GetDlgItem(window_, IDC_MAIN_TXTOUT);
@@ -255,7 +237,7 @@ void FrmMain::ApplyLanguage() {
         languageFonts_ = std::move(fonts);
     });
     const HMENU bar = GetMenu(window_);
-    for (const MenuCaption& caption : kMenuCaptions) {
+    for (const LookedUpText& caption : kMenuCaptions) {
         RunStep([&] {
             std::wstring text = platform::Utf8ToWide(GetLangText(caption.key, caption.defaultText));
             const std::wstring shortcut = ShortcutText(accelerators_, caption.id);
@@ -272,8 +254,6 @@ void FrmMain::ApplyLanguage() {
     DrawMenuBar(window_);
     ApplyCaptions(window_, kControls);
 }
-
-void FrmMain::OnActivate(WPARAM wParam) { focus_.OnActivate(window_, wParam); }
 
 void FrmMain::OnSize(int width, int height) {
     const int marginX = scale_.X(kMarginTwips);
@@ -296,7 +276,7 @@ void FrmMain::OnSize(int width, int height) {
     }
 }
 
-void FrmMain::OnCommand(WORD id) {
+void FrmMain::OnCommand(WORD id, WORD) {
     switch (id) {
     case IDM_FILE_OPEN:
         Open();

@@ -14,14 +14,13 @@
 #include "app/browse/window_place.h"
 #include "app/preview/preview_pane.h"
 #include "app/windows/error_box.h"
-#include "app/windows/font_set.h"
 #include "app/windows/screen_scale.h"
 #include "app/windows/shell_link.h"
-#include "app/windows/window_focus.h"
+#include "app/windows/top_window.h"
 #include "platform/win32/win_handles.h"
 #include "report/report_run.h"
 
-class FrmMain {
+class FrmMain final : public TopWindow {
 public:
     // The open dialog; replaceable so that the open command can be driven without it.
     using OpenDialog = std::function<std::string(HWND owner, HINSTANCE instance,
@@ -37,12 +36,9 @@ public:
     ErrorBox errorBox;
 
     FrmMain();
-    FrmMain(const FrmMain&) = delete;
-    FrmMain& operator=(const FrmMain&) = delete;
 
     // Creates and loads the window, not yet shown; null on failure.
     HWND Create(HINSTANCE instance);
-    HWND Window() const { return window_; }
 
     // Shortcuts and dialog keys of the window; true when `message` was handled.
     bool PreTranslate(MSG& message);
@@ -61,16 +57,13 @@ public:
     PreviewPane& Preview() { return preview_; }
 
 private:
-    template <typename Window>
-    friend LRESULT CALLBACK WindowThunk(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK ReportBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleReportBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
 
-    bool OnCreate();
-    void OnActivate(WPARAM wParam);
+    bool OnCreate() override;
+    void OnCommand(WORD id, WORD code) override;
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height);
-    void OnCommand(WORD id);
     void OnDropFiles(HDROP drop);
     LRESULT OnColorStatic(HWND control);
     void OnDestroy();
@@ -101,17 +94,13 @@ private:
     void ShowMap();
     void ApplyPreviewSetting();
 
-    HWND window_ = nullptr;
     HWND txtOut_ = nullptr;
     HWND cmdExit_ = nullptr;
     HWND lineMenu_ = nullptr;
     WNDPROC reportBoxDefault_ = nullptr;
     HACCEL accelerators_ = nullptr;
     ScreenScale scale_{};
-    FocusMemory focus_;
     ModuleHandle shell32Handle_;
-    FontSet designFonts_;
-    FontSet languageFonts_;
     PreviewPane preview_;
     std::optional<std::string> mapAddress_;  // of the report shown, when it has a position
     // The file whose report was shown last; empty before any.

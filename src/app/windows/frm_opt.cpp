@@ -6,11 +6,9 @@
 #include "app/windows/control_table.h"
 #include "app/windows/language_font.h"
 #include "app/windows/modal_loop.h"
-#include "app/windows/window_class.h"
 #include "app/windows/window_placement.h"
 #include "app/windows/window_step.h"
 #include "app/windows/window_text.h"
-#include "app/windows/window_thunk.h"
 #include "language/lang_table.h"
 #include "platform/win32/wide_text.h"
 #include "styles/style_manifest.h"
@@ -55,23 +53,10 @@ constexpr ControlRow kControls[] = {
 
 }  // namespace
 
-HWND FrmOpt::Create(HWND owner) {
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
-    if (!RegisterWindowClass(instance, kClassName, WindowThunk<FrmOpt>)) return nullptr;
-    CreateTopWindow(kWindow, instance, owner, nullptr, this);
-    return window_;
-}
+HWND FrmOpt::Create(HWND owner) { return CreateTop(kWindow, InstanceOf(owner), owner); }
 
-LRESULT FrmOpt::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> FrmOpt::OnMessage(UINT message, WPARAM, LPARAM) {
     switch (message) {
-    case WM_CREATE:
-        return OnCreate() ? 0 : -1;
-    case WM_ACTIVATE:
-        OnActivate(wParam);
-        return 0;
-    case WM_COMMAND:
-        OnCommand(LOWORD(wParam));
-        return 0;
     case WM_CLOSE:
         OnCancel();
         return 0;
@@ -79,7 +64,7 @@ LRESULT FrmOpt::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         closed_ = true;
         break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return std::nullopt;
 }
 
 bool FrmOpt::OnCreate() {
@@ -107,9 +92,7 @@ void FrmOpt::ApplyLanguage() {
     ApplyCaptions(window_, kControls);
 }
 
-void FrmOpt::OnActivate(WPARAM wParam) { focus_.OnActivate(window_, wParam); }
-
-void FrmOpt::OnCommand(WORD id) {
+void FrmOpt::OnCommand(WORD id, WORD) {
     switch (id) {
     case IDC_OPT_CMDOK:
         OnOk();
