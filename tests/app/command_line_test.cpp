@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/start_file.h"
+#include "app/browse/start_file.h"
 #include "platform/win32/command_line.h"
 #include "platform/win32/wide_text.h"
 #include "support/exif_builder.h"

@@ -1,4 +1,4 @@
-#include "app/frm_info.h"
+#include "app/windows/frm_info.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app_ids.h"
-#include "app/builtin_flag.h"
-#include "app/frm_main.h"
+#include "app/windows/builtin_flag.h"
+#include "app/windows/frm_main.h"
 #include "common/version.h"
 #include "language/lang_table.h"
 #include "platform/win32/wide_text.h"

@@ -1,4 +1,4 @@
-#include "app/frm_main.h"
+#include "app/windows/frm_main.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "app/frm_opt.h"
+#include "app/windows/frm_opt.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_main.h"
 #include "common/file_helpers.h"
 #include "platform/profile.h"
 #include "platform/win32/wide_text.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/app_ids.h"
-#include "app/frm_info.h"
-#include "app/frm_main.h"
-#include "app/frm_opt.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_info.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/frm_opt.h"
 #include "language/lang_table.h"
 #include "language/language_file.h"
 #include "platform/profile.h"

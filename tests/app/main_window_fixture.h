@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
+#include "app/windows/frm_main.h"
 #include "window_test_support.h"
 
 namespace apptest {
@@ -37,7 +37,7 @@ protected:
     }
     // The picture pane's worker reads the shown photo for a moment, and meanwhile the file
     // cannot be replaced or deleted: a test that changes a photo waits for it first.
-    void WaitForPicture() { PumpUntil([&] { return !main.Preview().Decoding(); }); }
+    bool WaitForPicture() { return PumpUntil([&] { return !main.Preview().Decoding(); }); }
     // A photo of that name in the test's folder; its full path.
     std::string Photo(const std::string& name, const std::string& model = "Canon EOS 5D") {
         WaitForPicture();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app_ids.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
 #include "main_window_fixture.h"
 #include "platform/profile.h"
 #include "platform/win32/wide_text.h"

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
-#include "app/frm_opt.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/frm_opt.h"
 #include "platform/profile.h"
+#include "main_window_fixture.h"
 #include "window_test_support.h"
 
 namespace {
@@ -35,26 +36,16 @@ void PressKey(FrmMain& main, HWND target, WPARAM key) {
     }
 }
 
-class MainWindowKeys : public ::testing::Test {
+class MainWindowKeys : public apptest::MainWindowTest {
 protected:
+    std::string FolderName() const override { return "main-keys"; }
     void SetUp() override {
-        folder = apptest::UseFreshAppDir("main-keys");
-        window = main.Create(GetModuleHandleW(nullptr));
-        ASSERT_NE(window, nullptr);
+        MainWindowTest::SetUp();
         ShowWindow(window, SW_SHOWNORMAL);
-        txtOut = GetDlgItem(window, IDC_MAIN_TXTOUT);
         cmdExit = GetDlgItem(window, IDC_MAIN_CMDEXIT);
         RunWaitingMessages(main);
     }
-    void TearDown() override {
-        if (IsWindow(window)) DestroyWindow(window);
-        apptest::TakeQuitMessage();
-    }
 
-    std::string folder;
-    FrmMain main;
-    HWND window = nullptr;
-    HWND txtOut = nullptr;
     HWND cmdExit = nullptr;
 };
 
