@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app_ids.h"
+#include "app/windows/first_start_size.h"
 #include "report/report_run.h"
 #include "support/exif_builder.h"
 #include "window_test_support.h"
@@ -93,13 +94,39 @@ TEST_F(MainWindow, ShowsTitleMenusAndButtonInGerman) {
     EXPECT_EQ(MenuText(languages, 0), L"Deutsch (intern)");
 }
 
+// A first start: as high as the layout, as wide as the report's usual lines beside the
+// picture pane need, centred on the screen.
 TEST_F(MainWindow, IsCentredOnTheScreen) {
     RECT outer{};
     GetWindowRect(window, &outer);
-    EXPECT_EQ(outer.right - outer.left, 574);
+    const int width = outer.right - outer.left;
+    EXPECT_GT(width, 574);
+    EXPECT_TRUE(apptest::AtMostFirstStartWidth(window));
     EXPECT_EQ(outer.bottom - outer.top, 388);
-    EXPECT_EQ(outer.left, GetSystemMetrics(SM_CXSCREEN) / 2 - 574 / 2);
+    EXPECT_EQ(outer.left, GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2);
     EXPECT_EQ(outer.top, GetSystemMetrics(SM_CYSCREEN) / 2 - 388 / 2);
+    ASSERT_TRUE(main.Preview().Shown());
+    EXPECT_TRUE(apptest::HoldsUsualReportLines(txtOut));
+}
+
+TEST(FirstStartSize, TakesTheWantedSizeBetweenTheDesignAndNineTenthsOfTheWorkArea) {
+    const struct {
+        SIZE wanted;
+        SIZE expected;
+    } cases[] = {
+        {{900, 388}, {900, 388}},
+        {{400, 200}, {574, 388}},      // never smaller than the design
+        {{1500, 1200}, {1152, 921}},   // 90 % of 1280 x 1024 at the most
+    };
+    for (const auto& c : cases) {
+        const SIZE size = FirstStartSize(c.wanted, {574, 388}, {1280, 1024});
+        EXPECT_EQ(size.cx, c.expected.cx);
+        EXPECT_EQ(size.cy, c.expected.cy);
+    }
+    // A work area smaller than the design: 90 % of it all the same.
+    const SIZE small = FirstStartSize({900, 388}, {574, 388}, {500, 400});
+    EXPECT_EQ(small.cx, 450);
+    EXPECT_EQ(small.cy, 360);
 }
 
 TEST_F(MainWindow, LayoutFollowsTheSize) {
@@ -154,7 +181,9 @@ TEST_F(MainWindow, OpenShowsTheReportOfAnExistingChoice) {
     Command(IDM_FILE_OPEN);
     using namespace std::string_literals;
     EXPECT_EQ(offered, "Bilddateien\0*.jpg;*.jpeg;*.jpe;*.tif;*.tiff;*.dng;*.cr2;*.cr3;*.nef;*.arw;"
-                       "*.orf;*.rw2;*.pef;*.srw;*.heic;*.heif;*.avif;*.png;*.webp\0"
+                       "*.orf;*.rw2;*.pef;*.srw;*.heic;*.heif;*.avif;*.png;*.webp;*.raf;*.mrw;"
+                       "*.x3f;*.psd;*.jxl;*.jp2;*.jxr;*.wdp;*.rwl;*.nrw;*.srf;*.sr2;*.3fr;*.erf;"
+                       "*.mef;*.mos;*.iiq;*.kdc;*.dcr\0"
                        "JPEG-Dateien (*.jpe;*.jpg;*jpeg)\0*.jpe;*.jpg;*jpeg\0"
                        "Alle Dateien (*.*)\0*.*\0\0"s);
     EXPECT_EQ(title, "JPEG-Datei \xC3\xB6" "ffnen");

@@ -26,6 +26,7 @@ public:
         SetEvent(started_.get());
         const HANDLE either[] = {release_.get(), releaseAll_.get()};
         WaitForMultipleObjects(2, either, FALSE, 30000);
+        if (source.path == "none.jpg") return std::nullopt;
         return Solid(source.path == "red.jpg" ? kRedPixel : kGreenPixel);
     }
     bool WaitUntilStarted() { return WaitForSingleObject(started_.get(), 30000) == WAIT_OBJECT_0; }
@@ -112,6 +113,46 @@ TEST_F(PreviewPaneTest, ANewFileEmptiesThePaneAtOnce) {
     pane.ShowFile({"green.jpg"});
     EXPECT_FALSE(pane.Picture());
     EXPECT_EQ(ShownOnceReleased(), kGreenPixel);
+}
+
+// The rows of the pane, painted at 100 x 100, that hold anything but the background.
+std::vector<int> PaintedRows(HWND pane) {
+    const COLORREF background = GetSysColor(COLOR_BTNFACE);
+    const std::vector<COLORREF> pixels = apptest::DrawnPixels({100, 100}, background, [&](HDC dc) {
+        SendMessageW(pane, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    });
+    std::vector<int> rows;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (pixels[static_cast<std::size_t>(y * 100 + x)] != background) {
+                rows.push_back(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+TEST_F(PreviewPaneTest, SaysInItsMiddleThatThereIsNoPreviewWhenNothingDecodes) {
+    pane.ShowFile({"none.jpg"});
+    // While the decoding runs, the pane is empty.
+    ASSERT_TRUE(held.WaitUntilStarted());
+    EXPECT_FALSE(pane.NothingToShow());
+    EXPECT_TRUE(PaintedRows(pane.Window()).empty());
+    held.Release();
+    ASSERT_TRUE(apptest::PumpUntil([&] { return pane.NothingToShow(); }));
+    const std::vector<int> rows = PaintedRows(pane.Window());
+    ASSERT_FALSE(rows.empty());
+    // The text's lines stand around the middle.
+    EXPECT_GT(rows.front(), 20);
+    EXPECT_LT(rows.back(), 80);
+    EXPECT_LT(rows.front(), 50);
+    EXPECT_GT(rows.back(), 50);
+    // The next file's picture takes its place.
+    pane.ShowFile({"red.jpg"});
+    EXPECT_FALSE(pane.NothingToShow());
+    EXPECT_EQ(ShownOnceReleased(), kRedPixel);
+    EXPECT_FALSE(pane.NothingToShow());
 }
 
 TEST_F(PreviewPaneTest, TakesAThirdOfItsBoxWhileShown) {

@@ -6,6 +6,7 @@
 
 #include "app/ole_session.h"
 #include "report/report_run.h"
+#include "support/container_files.h"
 #include "support/exif_builder.h"
 #include "window_test_support.h"
 
@@ -61,17 +62,47 @@ TEST_F(PreviewDecoding, AThumbnailOutsideTheFileGivesWayToThePicture) {
     PreviewSource source = Written(
         "photo.jpg", apptest::PhotoFile({apptest::SolidJpeg(64, 48, kBlue),
                                          apptest::SolidJpeg(32, 24, kRed)}));
-    ASSERT_GT(source.thumbnailLength, 0);
-    const std::int64_t length = source.thumbnailLength;
+    ASSERT_GT(source.previewLength, 0);
+    const std::int64_t length = source.previewLength;
     for (const auto& [position, size] :
-         {std::pair<std::int64_t, std::int64_t>{source.thumbnailPosition, 1LL << 40},
-          {1LL << 40, length}, {-5, length}, {source.thumbnailPosition + 100000, length}}) {
+         {std::pair<std::int64_t, std::int64_t>{source.previewPosition, 1LL << 40},
+          {1LL << 40, length}, {-5, length}, {source.previewPosition + 100000, length}}) {
         SCOPED_TRACE(position);
-        source.thumbnailPosition = position;
-        source.thumbnailLength = size;
+        source.previewPosition = position;
+        source.previewLength = size;
         const auto shown = DecodePreview(source, {400, 300});
         ASSERT_TRUE(shown);
         EXPECT_TRUE(apptest::LooksLike(ColorAt(*shown, 0.5, 0.5), kBlue));
+    }
+}
+
+// Raw files: the largest JPEG picture they carry, wherever they keep it.
+TEST_F(PreviewDecoding, ARawFileShowsItsLargestPicture) {
+    const std::string preview = apptest::SolidJpeg(64, 48, kRed);
+    const std::string thumbnail = apptest::SolidJpeg(32, 24, kBlue);
+    fixture::ExifBuilder nef;
+    const auto full = nef.NewDirectory();
+    nef.Add(nef.First(), 0x010F, fixture::Ascii("NIKON CORPORATION"));
+    nef.Add(nef.First(), 0x00FE, fixture::Long(1));
+    nef.AddThumbnail(nef.First(), thumbnail);
+    nef.PointAtEach(nef.First(), 0x014A, {full});
+    nef.AddThumbnail(full, preview);
+    fixture::ExifBuilder cmt1;
+    cmt1.Add(cmt1.First(), 0x010F, fixture::Ascii("Canon"));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"photo.nef", nef.Tiff() + fixture::Filler(5000)},
+        {"photo.cr3", fixture::Cr3File({fixture::Box("CMT1", cmt1.Tiff())}, 5000, thumbnail, preview)},
+        {"photo.raf", fixture::RafFile(fixture::JpegWithExif(cmt1.Tiff(), preview), 5000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto shown = DecodePreview(Written(c.name, c.bytes), {400, 300});
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->size, (PixelSize{64, 48}));
+        EXPECT_TRUE(apptest::LooksLike(ColorAt(*shown, 0.5, 0.5), kRed));
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/app_ids.h"
 #include "app/windows/frm_info.h"
+#include "app/windows/first_start_size.h"
 #include "app/windows/frm_main.h"
 #include "app/windows/frm_opt.h"
 #include "app/windows/screen_scale.h"
@@ -163,9 +164,16 @@ TEST_F(ScreenResolution, WindowsAndControlsFollowTheLayout) {
     FrmMain main;
     const HWND mainWindow = main.Create(GetModuleHandleW(nullptr));
     ASSERT_NE(mainWindow, nullptr);
-    ExpectSize("main-window", SizeOf(Outer(mainWindow)), 8610, 5820);
+    // A first start: the layout's height, and the width the report's usual lines need beside
+    // the picture pane, within 90 % of the work area.
+    const SIZE first = SizeOf(Outer(mainWindow));
+    EXPECT_EQ(first.cy, scale.Y(5820));
+    EXPECT_GT(first.cx, scale.X(8610));
+    EXPECT_TRUE(apptest::AtMostFirstStartWidth(mainWindow));
     // Showing the window lays it out.
     ShowWindow(mainWindow, SW_SHOWNORMAL);
+    EXPECT_TRUE(apptest::HoldsUsualReportLines(GetDlgItem(mainWindow, IDC_MAIN_TXTOUT)) ||
+                first.cx == PrimaryWorkArea().cx * 9 / 10);
     const RECT exit = InParent(GetDlgItem(mainWindow, IDC_MAIN_CMDEXIT));
     ExpectSize("exit-button", SizeOf(exit), 1590, 375);
     EXPECT_EQ(Inside(mainWindow).right - exit.right, scale.X(90));

@@ -34,10 +34,22 @@ protected:
         GetWindowRect(window, &rect);
         return rect;
     }
+    // Where a window opens at a first start, without a stored place: centred on the screen.
     static RECT Centred() {
-        const int left = GetSystemMetrics(SM_CXSCREEN) / 2 - 574 / 2;
-        const int top = GetSystemMetrics(SM_CYSCREEN) / 2 - 388 / 2;
-        return {left, top, left + 574, top + 388};
+        std::filesystem::remove(fixture::FsPath(IniPath));
+        FrmMain main;
+        EXPECT_NE(main.Create(GetModuleHandleW(nullptr)), nullptr);
+        main.Show();
+        const RECT outer = Outer(main.Window());
+        DestroyWindow(main.Window());
+        apptest::TakeQuitMessage();
+        const int width = outer.right - outer.left;
+        const int height = outer.bottom - outer.top;
+        const int left = GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2;
+        const int top = GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2;
+        EXPECT_EQ(outer.left, left);
+        EXPECT_EQ(outer.top, top);
+        return {left, top, left + width, top + height};
     }
 };
 
@@ -70,6 +82,7 @@ TEST_F(WindowPlaceTest, TheStoredPlaceIsWhereTheWindowOpens) {
 }
 
 TEST_F(WindowPlaceTest, APlaceOffEveryMonitorOrNotWhollyStoredIsIgnored) {
+    const RECT centred = Centred();
     const struct {
         const char* name;
         const char* left;
@@ -95,7 +108,7 @@ TEST_F(WindowPlaceTest, APlaceOffEveryMonitorOrNotWhollyStoredIsIgnored) {
         ASSERT_NE(main.Create(GetModuleHandleW(nullptr)), nullptr);
         main.Show();
         EXPECT_EQ(IsZoomed(main.Window()) != FALSE, c.used);
-        if (!c.used) ExpectRect(Outer(main.Window()), Centred());
+        if (!c.used) ExpectRect(Outer(main.Window()), centred);
         DestroyWindow(main.Window());
     }
 }
@@ -144,8 +157,8 @@ TEST_F(WindowPlaceTest, IsStoredAtCloseOnlyWhenTheUserChangedIt) {
         const bool isCentred = std::string(c.left) == "centred";
         EXPECT_EQ(Stored("Left"), isCentred ? std::to_string(centred.left) : c.left);
         EXPECT_EQ(Stored("Top"), isCentred ? std::to_string(centred.top) : "90");
-        EXPECT_EQ(Stored("Width"), "574");
-        EXPECT_EQ(Stored("Height"), "388");
+        EXPECT_EQ(Stored("Width"), std::to_string(centred.right - centred.left));
+        EXPECT_EQ(Stored("Height"), std::to_string(centred.bottom - centred.top));
         EXPECT_EQ(Stored("Maximized"), c.maximized);
     }
 }

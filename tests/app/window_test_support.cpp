@@ -1,5 +1,7 @@
 #include "window_test_support.h"
 
+#include "app/windows/first_start_size.h"
+
 #include <shlobj.h>
 
 #include <cmath>
@@ -269,6 +271,26 @@ COLORREF ColorAt(const PicturePixels& picture, double x, double y) {
     const auto row = static_cast<std::size_t>(y * picture.size.height);
     const std::uint32_t pixel = picture.pixels[row * picture.size.width + column];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+bool HoldsUsualReportLines(HWND reportBox) {
+    RECT format{};
+    SendMessageW(reportBox, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const HDC dc = GetDC(reportBox);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(reportBox, WM_GETFONT, 0, 0)));
+    const std::wstring line(kUsualReportColumns, L'0');
+    SIZE text{};
+    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(reportBox, dc);
+    return text.cx > 0 && format.right - format.left >= text.cx;
+}
+
+bool AtMostFirstStartWidth(HWND window) {
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    return outer.right - outer.left <= PrimaryWorkArea().cx * 9 / 10;
 }
 
 }  // namespace apptest

@@ -45,6 +45,11 @@ void SetClipboardTo(const std::string& text);
 
 std::string WindowText(HWND window);
 
+// True when the report box shows lines of kUsualReportColumns characters whole.
+bool HoldsUsualReportLines(HWND reportBox);
+// True when the main window is as wide as 90 % of the work area: no wider may it start.
+bool AtMostFirstStartWidth(HWND window);
+
 // A JPEG file with a few camera entries, written at `path`.
 void WriteSampleJpeg(const std::string& path, const std::string& model = "Canon EOS 5D");
 

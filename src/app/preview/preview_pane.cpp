@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/windows/window_class.h"
+#include "language/lang_table.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -62,6 +64,12 @@ RECT PreviewPane::Place(const RECT& box, int gap) {
     return {box.left, box.top, std::max(box.left, box.right - width - gap), box.bottom};
 }
 
+int PreviewPane::BoxWidthFor(int reportWidth, int gap) const {
+    if (window_ == nullptr || !shown_) return reportWidth;
+    // Place leaves the report box two thirds of what the gap leaves, rounded down.
+    return (3 * reportWidth + 1) / 2 + gap + 1;
+}
+
 LRESULT CALLBACK PreviewPane::Procedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<PreviewPane*>(GetWindowLongPtrW(pane, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(pane, message, wParam, lParam);
@@ -90,6 +98,12 @@ LRESULT PreviewPane::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         InvalidateRect(window_, nullptr, FALSE);
         return 0;
+    case WM_SETFONT:
+        font_ = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(lParam) != 0) InvalidateRect(window_, nullptr, FALSE);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_);
     case WM_DROPFILES:
         // A drop on the picture opens the file as a drop on the report does.
         return SendMessageW(GetParent(window_), WM_DROPFILES, wParam, lParam);
@@ -111,7 +125,10 @@ void PreviewPane::Paint(HDC dc) const {
     RECT client{};
     GetClientRect(window_, &client);
     FillRect(dc, &client, GetSysColorBrush(kBackground));
-    if (!picture_) return;
+    if (!picture_) {
+        PaintMessage(dc, client);
+        return;
+    }
     const PixelSize area{client.right, client.bottom};
     const PixelSize drawn = FitInside(picture_->size, area);
     if (drawn.width == 0) return;
@@ -131,13 +148,34 @@ void PreviewPane::Paint(HDC dc) const {
     RestoreDC(dc, saved);
 }
 
+void PreviewPane::PaintMessage(HDC dc, const RECT& client) const {
+    if (noPreview_.empty()) return;
+    const int saved = SaveDC(dc);
+    if (font_ != nullptr) SelectObject(dc, font_);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    // Centred as a block of as many lines as the pane's width asks for.
+    RECT text = client;
+    InflateRect(&text, -4, 0);
+    RECT measured = text;
+    DrawTextW(dc, noPreview_.c_str(), -1, &measured, DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+    const LONG height = measured.bottom - measured.top;
+    text.top = client.top + std::max<LONG>(0, (client.bottom - client.top - height) / 2);
+    DrawTextW(dc, noPreview_.c_str(), -1, &text, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    RestoreDC(dc, saved);
+}
+
 void PreviewPane::Accept(std::unique_ptr<PreviewResult> result) {
     // A picture of a file opened before the newest one, or asked for before the pane was
     // hidden, is not shown.
     if (!shown_ || result->request != request_) return;
     decoding_ = false;
     picture_ = std::move(result->picture);
-    if (picture_) LayOver(*picture_, BackgroundPixel());
+    if (picture_) {
+        LayOver(*picture_, BackgroundPixel());
+    } else {
+        noPreview_ = platform::Utf8ToWide(GetLangText("Main|OutNoPreview", "Keine Vorschau verf\xC3\xBCgbar"));
+    }
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -165,6 +203,7 @@ void PreviewPane::Forget() {
     ++request_;
     decoding_ = false;
     picture_.reset();
+    noPreview_.clear();
     if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
 }
 

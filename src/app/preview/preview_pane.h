@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/preview/picture_pixels.h"
 #include "app/preview/preview_source.h"
@@ -41,11 +42,16 @@ public:
     // The part of `box` left to the report box: all of it while the pane is hidden; otherwise
     // the pane takes a third of it on the right, after a gap of `gap` pixels, and moves there.
     RECT Place(const RECT& box, int gap);
+    // The width of a box whose part left to the report box is `reportWidth` wide.
+    int BoxWidthFor(int reportWidth, int gap) const;
 
     // The picture shown; nothing while there is none.
     const std::optional<PicturePixels>& Picture() const { return picture_; }
     // True while the picture of the newest file is being decoded.
     bool Decoding() const { return decoding_; }
+    // True once the newest file's decoding gave no picture: the pane then says so in its
+    // middle.
+    bool NothingToShow() const { return !noPreview_.empty(); }
 
 private:
     friend bool RegisterPreviewPaneClass(HINSTANCE instance);
@@ -53,6 +59,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void Paint(HDC dc) const;
+    void PaintMessage(HDC dc, const RECT& client) const;
     void Accept(std::unique_ptr<PreviewResult> result);
     void RequestPicture();
     PixelSize DecodeBox() const;
@@ -67,5 +74,7 @@ private:
     bool decoding_ = false;
     std::optional<PreviewSource> source_;
     std::optional<PicturePixels> picture_;
+    std::wstring noPreview_;  // the text shown in place of a picture; empty: none
+    HFONT font_ = nullptr;
     std::unique_ptr<PreviewWorker> worker_;
 };

@@ -21,19 +21,19 @@ std::optional<PicturePixels> DecodeTurned(const std::optional<std::string>& byte
 
 PreviewSource PreviewSourceOf(const std::string& path, const PictureInfo& info,
                               std::optional<ContainerKind> container) {
-    return {path, info.ThumbnailPosition, info.ThumbnailLength, info.Orientation,
+    return {path, info.PreviewPosition, info.PreviewLength, info.Orientation,
             container == ContainerKind::Heif};
 }
 
 std::optional<PicturePixels> DecodePreview(const PreviewSource& source, PixelSize box) {
-    if (source.thumbnailLength > 0) {
-        if (auto thumbnail = DecodeTurned(
-                ReadPictureBytes(source.path, source.thumbnailPosition, source.thumbnailLength),
+    if (source.previewLength > 0) {
+        if (auto preview = DecodeTurned(
+                ReadPictureBytes(source.path, source.previewPosition, source.previewLength),
                 box, source.orientation))
-            return thumbnail;
+            return preview;
     }
-    // A thumbnail that is no picture, or that the file no longer holds, gives way to the
-    // picture itself.
+    // A carried picture that does not decode, or that the file no longer holds, gives way to
+    // the picture itself.
     return DecodeTurned(ReadPictureFile(source.path), box,
                         source.decoderTurnsPicture ? std::nullopt : source.orientation);
 }

@@ -11,12 +11,13 @@
 
 struct PreviewSource {
     std::string path;
-    // The EXIF thumbnail's place in the file; 0 bytes when the file has none.
-    std::int64_t thumbnailPosition = 0;
-    std::int64_t thumbnailLength = 0;
+    // The place in the file of the largest JPEG picture it carries (a raw file's preview, the
+    // EXIF thumbnail); 0 bytes when it has none.
+    std::int64_t previewPosition = 0;
+    std::int64_t previewLength = 0;
     std::optional<std::int32_t> orientation{};
     // The container's own boxes turn the picture, and its decoder applies them (HEIF and
-    // AVIF): the orientation code then only turns the thumbnail.
+    // AVIF): the orientation code then only turns the carried picture.
     bool decoderTurnsPicture = false;
 };
 
@@ -25,7 +26,8 @@ struct PreviewSource {
 PreviewSource PreviewSourceOf(const std::string& path, const PictureInfo& info,
                               std::optional<ContainerKind> container);
 
-// The thumbnail when it decodes, else the picture itself; shrunk to fit inside `box` as it is
-// seen, then turned and mirrored as the orientation says. Nothing when neither decodes. COM
-// must be set up on the thread.
+// The carried JPEG picture when it decodes, else the picture itself (through whichever of the
+// system's decoders takes it: HEIC and AVIF where one is installed); shrunk to fit inside `box`
+// as it is seen, then turned and mirrored as the orientation says. Nothing when neither
+// decodes. COM must be set up on the thread.
 std::optional<PicturePixels> DecodePreview(const PreviewSource& source, PixelSize box);

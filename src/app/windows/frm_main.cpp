@@ -11,6 +11,7 @@
 #include "app/settings/settings_file.h"
 #include "app/windows/clipboard_text.h"
 #include "app/windows/control_table.h"
+#include "app/windows/first_start_size.h"
 #include "app/windows/frm_info.h"
 #include "app/windows/frm_opt.h"
 #include "app/windows/language_font.h"
@@ -57,7 +58,7 @@ constexpr ControlRow kControls[] = {
      nullptr, ""},
     // The picture pane, laid out beside the report box while the preview is on.
     {IDC_MAIN_PICPREVIEW, kWindowItself, kPreviewPaneClass, 0,
-     WS_EX_STATICEDGE | WS_EX_ACCEPTFILES, {5740, 90, 2780, 5145}, DesignFont::None, nullptr, ""},
+     WS_EX_STATICEDGE | WS_EX_ACCEPTFILES, {5740, 90, 2780, 5145}, DesignFont::Normal, nullptr, ""},
 };
 
 constexpr LookedUpText kMenuCaptions[] = {
@@ -194,6 +195,7 @@ void FrmMain::Load() {
 void FrmMain::PlaceAtStart() {
     const std::optional<WindowPlace> stored = StoredWindowPlace(IniPath);
     if (!stored) {
+        RunStep([this] { SizeForReport(); });
         CenterOnScreen(window_);
         return;
     }
@@ -201,6 +203,37 @@ void FrmMain::PlaceAtStart() {
     SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     startMaximized_ = stored->maximized;
+}
+
+void FrmMain::SizeForReport() {
+    // The width of the usual lines in the report box's font, and what the box takes beside
+    // its text: borders, scroll bar and margins.
+    const HDC dc = GetDC(txtOut_);
+    if (dc == nullptr) return;
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(txtOut_, WM_GETFONT, 0, 0)));
+    SIZE text{};
+    const std::wstring line(kUsualReportColumns, L'0');
+    const bool measured = GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(txtOut_, dc);
+    RECT box{};
+    RECT format{};
+    RECT outer{};
+    RECT client{};
+    if (!measured || !GetWindowRect(txtOut_, &box) || !GetWindowRect(window_, &outer) ||
+        !GetClientRect(window_, &client)) {
+        return;
+    }
+    SendMessageW(txtOut_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const int reportWidth = text.cx + (box.right - box.left) - (format.right - format.left);
+    const int marginX = scale_.X(kMarginTwips);
+    const int clientWidth = preview_.BoxWidthFor(reportWidth, marginX) + 2 * marginX;
+    const int frameWidth = (outer.right - outer.left) - client.right;
+    const SIZE design{outer.right - outer.left, outer.bottom - outer.top};
+    const SIZE size = FirstStartSize({clientWidth + frameWidth, design.cy}, design, PrimaryWorkArea());
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FrmMain::FillLanguageMenu() {

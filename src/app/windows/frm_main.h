@@ -70,6 +70,8 @@ private:
 
     void Load();
     void PlaceAtStart();
+    // Sizes the window for the report's usual lines and the pane, as at a first start.
+    void SizeForReport();
     void FillLanguageMenu();
     void ChooseLanguage(std::size_t index);
     void ApplyLanguage();
