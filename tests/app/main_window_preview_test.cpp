@@ -87,12 +87,15 @@ TEST_F(MainWindowPreview, ShowsTheThumbnailBesideTheReport) {
     ASSERT_TRUE(WaitForPicture());
     EXPECT_TRUE(apptest::LooksLike(PanePixel(0.5, 0.5), kBlue));
 
-    // A file that is no picture leaves the pane empty, at once and after decoding.
+    // A file that is no picture empties the pane at once; once decoded, the pane says in its
+    // middle that there is no preview, and shows nothing above.
     main.ShowPictureInfo(Written("notes.txt", "no picture"));
     EXPECT_FALSE(main.Preview().Picture());
+    EXPECT_FALSE(main.Preview().NothingToShow());
     ASSERT_TRUE(WaitForPicture());
     EXPECT_FALSE(main.Preview().Picture());
-    EXPECT_EQ(PanePixel(0.5, 0.5), GetSysColor(COLOR_BTNFACE));
+    EXPECT_TRUE(main.Preview().NothingToShow());
+    EXPECT_EQ(PanePixel(0.5, 0.03), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(MainWindowPreview, TheReportDoesNotWaitForThePicture) {
