@@ -8,6 +8,7 @@
 
 #include "support/camera_content.h"
 #include "support/exif_builder.h"
+#include "support/jpeg_segment_files.h"
 #include "support/sample_file.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct Spoil {
     std::uint32_t thumbnailLength = 0;  // 0: the picture's
 };
 
-std::string CameraFile(Order order, const Spoil& spoil = {}) {
+std::string CameraTiff(Order order, const Spoil& spoil = {}) {
     ExifBuilder exif(order);
     const auto first = exif.First();
     const auto sub = exif.NewDirectory();
@@ -69,7 +70,22 @@ std::string CameraFile(Order order, const Spoil& spoil = {}) {
     exif.Add(gps, 0x0004, Rationals({{151, 1}, {12, 1}, {3060, 100}}));
     exif.Add(gps, 0x0005, Byte(0));
     exif.Add(gps, 0x0006, Rational(58, 1));
-    return exif.Jpeg();
+    return exif.Tiff();
+}
+
+std::string CameraFile(Order order, const Spoil& spoil = {}) {
+    return JpegWithExif(CameraTiff(order, spoil));
+}
+
+// The camera's EXIF segment behind segments that hold other blocks and stray marker bytes.
+std::string SegmentsFile(Order order) {
+    using namespace std::string_literals;
+    return JpegFileWithSegments({
+        JpegSegment(0xE0, "JFIF\0\x01\x02"s),
+        JpegSegment(0xFE, "\xFF\xE1\x00\x10" "Exif\0\0"s),
+        JpegSegment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>"s),
+        "\xFF\xFF\xD0"s + ExifSegment(CameraTiff(order)),
+    });
 }
 
 }  // namespace
@@ -92,6 +108,8 @@ int main(int argc, char** argv) {
         {"gps-loop.jpg", CameraFile(Order::LittleEndian, {.gpsToFirst = true})},
         {"thumbnail-outside.jpg", CameraFile(Order::BigEndian, {.thumbnailOffset = 0x7FFFFFF0})},
         {"thumbnail-huge.jpg", CameraFile(Order::LittleEndian, {.thumbnailLength = 0xFFFFFFFF})},
+        {"segments-ii.jpg", SegmentsFile(Order::LittleEndian)},
+        {"segments-mm.jpg", SegmentsFile(Order::BigEndian)},
     };
     // Small pictures keep the seeds well below the fuzzer's input length.
     for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
