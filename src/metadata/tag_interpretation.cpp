@@ -15,6 +15,7 @@
 #include "metadata/flash_description.h"
 #include "metadata/gps_position.h"
 #include "metadata/picture_info.h"
+#include "metadata/time_offset.h"
 #include "metadata/value_decoding.h"
 #include "metadata/value_lists.h"
 #include "platform/platform.h"
@@ -262,6 +263,9 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0x9000, Store<&P::ExifVersion, VersionText>},
     {kExifDirectory, 0x9003, StoreDate<&P::DateTimeOriginal, &P::DateTimeOriginalStored>},
     {kExifDirectory, 0x9004, StoreDate<&P::DateTimeDigitized, &P::DateTimeDigitizedStored>},
+    {kExifDirectory, 0x9010, Store<&P::OffsetTime, TimeOffsetText>},
+    {kExifDirectory, 0x9011, Store<&P::OffsetTimeOriginal, TimeOffsetText>},
+    {kExifDirectory, 0x9012, Store<&P::OffsetTimeDigitized, TimeOffsetText>},
     {kExifDirectory, 0x9102, Store<&P::CompressedBpp, Quotient>},
     {kExifDirectory, 0x9201, StoreBoth<&P::ShutterSpeedText, ShutterSpeedRule,
                                        &P::ShutterSpeedApex, SignedRationalQuotient>},

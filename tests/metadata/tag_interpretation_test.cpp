@@ -145,6 +145,17 @@ TEST_F(InterpretTagTest, ExifTexts) {
         {99, 0x9290, "12 \0"s, &P::SubSecTime, "12"},
         {99, 0x9291, " 34", &P::SubSecTimeOriginal, "34"},
         {99, 0x9292, "56\0 7"s, &P::SubSecTimeDigitized, "56"},
+        // Offsets from universal time in the form "+HH:MM" only.
+        {99, 0x9011, "+08:00\0"s, &P::OffsetTimeOriginal, "+08:00"},
+        {99, 0x9012, " -05:30", &P::OffsetTimeDigitized, "-05:30"},
+        {99, 0x9010, "+00:00", &P::OffsetTime, "+00:00"},
+        {99, 0x9010, "   :  \0"s, &P::OffsetTime, ""},
+        {99, 0x9010, "+0200", &P::OffsetTime, ""},
+        {99, 0x9010, "02:00", &P::OffsetTime, ""},
+        {99, 0x9010, "+24:00", &P::OffsetTime, ""},
+        {99, 0x9010, "+02:60", &P::OffsetTime, ""},
+        {99, 0x9010, "+02:00:00", &P::OffsetTime, ""},
+        {0, 0x9010, "+02:00", &P::OffsetTime, ""},
         // Only an ASCII comment is shown.
         {99, 0x9286, "ASCII\0\0\0Hallo Welt   "s, &P::UserComment, "Hallo Welt"},
         {99, 0x9286, "ASCII\0\0\0 x\0y"s, &P::UserComment, "x"},
