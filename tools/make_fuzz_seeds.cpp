@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "support/camera_content.h"
+#include "support/colour_profile_files.h"
+#include "support/container_files.h"
 #include "support/exif_builder.h"
 #include "support/jpeg_segment_files.h"
 #include "support/sample_file.h"
@@ -22,7 +24,7 @@ struct Spoil {
     std::uint32_t thumbnailLength = 0;  // 0: the picture's
 };
 
-std::string CameraTiff(Order order, const Spoil& spoil = {}) {
+std::string SeedTiff(Order order, const Spoil& spoil = {}) {
     ExifBuilder exif(order);
     const auto first = exif.First();
     const auto sub = exif.NewDirectory();
@@ -74,7 +76,7 @@ std::string CameraTiff(Order order, const Spoil& spoil = {}) {
 }
 
 std::string CameraFile(Order order, const Spoil& spoil = {}) {
-    return JpegWithExif(CameraTiff(order, spoil));
+    return JpegWithExif(SeedTiff(order, spoil));
 }
 
 // The camera's EXIF segment behind segments that hold other blocks and stray marker bytes.
@@ -84,8 +86,38 @@ std::string SegmentsFile(Order order) {
         JpegSegment(0xE0, "JFIF\0\x01\x02"s),
         JpegSegment(0xFE, "\xFF\xE1\x00\x10" "Exif\0\0"s),
         JpegSegment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>"s),
-        "\xFF\xFF\xD0"s + ExifSegment(CameraTiff(order)),
+        "\xFF\xFF\xD0"s + ExifSegment(SeedTiff(order)),
     });
+}
+
+// The camera's EXIF data with a colour profile in every container that embeds one: in the
+// JPEG file in pieces out of order.
+std::vector<std::pair<std::string, std::string>> ProfileFiles() {
+    using namespace std::string_literals;
+    const std::string v2 = ColourProfile(TextDescription("sRGB IEC61966-2.1", "sRGB"));
+    const std::string v4 =
+        ColourProfile(MultiLanguageText({{"deDE", "Anzeige P3"}, {"enUS", "Display P3"}}), 4);
+    const std::string tiff = SeedTiff(Order::LittleEndian);
+    std::vector<std::string> segments = IccSegments(v4, 90);
+    std::swap(segments.front(), segments.back());
+    segments.insert(segments.begin(), ExifSegment(tiff));
+    HeifLayout heif;
+    heif.properties = Box("colr", "nclx\0\x01\0\x0D\0\x01\x80"s) + Box("colr", "prof" + v2);
+    ExifBuilder tiffFile(Order::BigEndian);
+    tiffFile.Add(tiffFile.First(), 0x010F, Ascii("Maker"));
+    tiffFile.Add(tiffFile.First(), 0x8773, Undefined(v4));
+    return {
+        {"profile-pieces.jpg", JpegFileWithSegments(segments)},
+        {"profile.heic", HeifFile(HeifExifItem(tiff), heif)},
+        {"profile.png", PngFileWithChunks({PngChunk("IHDR", std::string(13, '\0')),
+                                           PngChunk("iCCP", "ICC\0\0"s + ZlibStream(v2)),
+                                           PngChunk("eXIf", tiff), PngChunk("IDAT", "x"),
+                                           PngChunk("IEND", "")})},
+        {"profile.webp", WebpFileWithChunks({RiffChunk("VP8X", std::string(10, '\0')),
+                                             RiffChunk("ICCP", v4), RiffChunk("VP8 ", "x"),
+                                             RiffChunk("EXIF", tiff)})},
+        {"profile.tif", tiffFile.Tiff()},
+    };
 }
 
 }  // namespace
@@ -120,6 +152,7 @@ int main(int argc, char** argv) {
                                file.bytes.substr(0, file.bytes.size() / 2));
         }
     }
+    for (auto& seed : ProfileFiles()) seeds.push_back(std::move(seed));
     std::filesystem::create_directories(folder);
     for (const auto& [name, bytes] : seeds) WriteFile(folder + "/" + name, bytes);
     return 0;

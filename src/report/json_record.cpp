@@ -60,6 +60,7 @@ constexpr JsonMember kMembers[] = {
     {"owner", Text<&P::OwnerName>},
     {"serialNumber", Text<&P::SerialNumber>},
     {"lensModel", Text<&P::LensModel>},
+    {"colorSpace", Text<&P::ColorSpaceName>},
     {"dateTimeOriginal",
      Date<&P::DateTimeOriginalStored, &P::SubSecTimeOriginal, &P::OffsetTimeOriginal>},
     {"dateTimeDigitized",

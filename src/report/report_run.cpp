@@ -12,6 +12,7 @@
 #include "metadata/directory_walk.h"
 #include "metadata/picture_info.h"
 #include "platform/platform.h"
+#include "report/colour_profile_step.h"
 #include "report/container_walk.h"
 #include "report/file_byte_source.h"
 #include "report/report_sections.h"
@@ -84,6 +85,7 @@ ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container
     case ContainerWalk::Walked:
         break;
     }
+    ReadColourProfile(source, container);
     return report.Complete();
 }
 
@@ -125,6 +127,7 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     PicInfo.ByteOrder = std::string(byteOrder);
 
     WalkDirectories(source, tiffHeader);
+    ReadColourProfile(source, container, segments.iccPieces);
     return report.Complete();
 }
 

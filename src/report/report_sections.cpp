@@ -133,6 +133,7 @@ constexpr std::array kPictureLines = {
     TextLine<&PI::UserComment>("Main|OutPicInfoComment", "  Kommentar:     $s1$"),
     TextLine<&PI::Artist>("Main|OutPicInfoArtist", "  Fotograf:      $s1$"),
     TextLine<&PI::OrientationText>("Main|OutPicInfoOrient", "  Ausrichtung:   $s1$"),
+    TextLine<&PI::ColorSpaceText>("Main|OutPicInfoColorSpace", "  Farbraum:      $s1$"),
 };
 
 constexpr std::array kCameraLines = {
