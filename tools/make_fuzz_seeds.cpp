@@ -79,11 +79,12 @@ std::string CameraFile(Order order, const Spoil& spoil = {}) {
     return JpegWithExif(SeedTiff(order, spoil));
 }
 
-// The camera's EXIF segment behind segments that hold other blocks and stray marker bytes.
+// The camera's EXIF segment behind segments that hold other blocks and stray marker bytes,
+// and behind stray bytes.
 std::string SegmentsFile(Order order) {
     using namespace std::string_literals;
     return JpegFileWithSegments({
-        JpegSegment(0xE0, "JFIF\0\x01\x02"s),
+        JpegSegment(0xE0, "JFIF\0\x01\x02"s) + "stray",
         JpegSegment(0xFE, "\xFF\xE1\x00\x10" "Exif\0\0"s),
         JpegSegment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>"s),
         "\xFF\xFF\xD0"s + ExifSegment(SeedTiff(order)),

@@ -61,6 +61,13 @@ JpegSegments ReadJpegSegments(ByteSource& file) {
     const std::int64_t size = file.Size();
     std::int64_t position = kStartOfImageLength;
     for (int seen = 0; seen < kMaxJpegSegments; ++seen) {
+        // Stray bytes before a marker (behind a segment whose writer miscounted its length)
+        // are stepped over up to the next FF.
+        for (int stray = 0; stray < kMaxStrayBytes; ++stray) {
+            const std::optional<unsigned char> byte = ByteAt(file, position);
+            if (!byte || *byte == kMarkerByte) break;
+            ++position;
+        }
         if (ByteAt(file, position) != kMarkerByte) break;
         // Any number of fill bytes FF may stand before the marker's own byte.
         std::int64_t markerAt = position + 1;

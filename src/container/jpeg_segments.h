@@ -27,13 +27,15 @@ struct JpegSegments {
     std::vector<IccPiece> iccPieces;  // in the order of the file
 };
 
-// A walk looks at no more segments than this, and skips no longer run of fill bytes before
-// a marker: real files have a few dozen segments and a fill byte or two.
+// A walk looks at no more segments than this, and skips no longer run of stray bytes or of
+// fill bytes before a marker: real files have a few dozen segments, a fill byte or two, and
+// now and then a few stray bytes behind a segment.
 inline constexpr int kMaxJpegSegments = 1024;
+inline constexpr int kMaxStrayBytes = 1024;
 inline constexpr int kMaxFillBytes = 1024;
 
 // Walks the segments behind the start of image at offset 0 up to the start of scan or the
-// end of image. A walk that meets bytes that are no marker, a length below 2, too many
-// segments or the end of the file ends there with what it found; a segment cut short by the
-// end of the file counts with the bytes it has.
+// end of image. A walk that meets more stray bytes than it skips, FF 00, a second start of
+// image, a length below 2, too many segments or the end of the file ends there with what it
+// found; a segment cut short by the end of the file counts with the bytes it has.
 JpegSegments ReadJpegSegments(ByteSource& file);

@@ -40,6 +40,8 @@ TEST(JpegSegments, TheFirstExifSegmentIsTakenWhereverItStandsBeforeTheScan) {
                                ExifSegment(tiff)})},
         {"fill bytes and restart markers",
          kSoi + "\xFF\xFF\xFF\xD0"s + JpegSegment(0xE0, "JFIF\0"s) + "\xFF" + ExifSegment(tiff)},
+        {"stray bytes behind a segment",
+         kSoi + JpegSegment(0xE0, "JFIF\0"s) + std::string(kMaxStrayBytes, 'x') + ExifSegment(tiff)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,7 +62,8 @@ TEST(JpegSegments, TheWalkEndsAtTheScanAndAtBytesThatAreNoMarker) {
     const Case cases[] = {
         {"behind the scan", kSoi + JpegSegment(0xDA, "\x01\x02"s) + exif, false},
         {"behind the end of image", kSoi + "\xFF\xD9"s + exif, false},
-        {"behind zeros", kSoi + std::string(4, '\0') + exif, false},
+        {"behind too many stray bytes", kSoi + std::string(kMaxStrayBytes + 1, '\0') + exif,
+         false},
         {"behind a length below two", kSoi + "\xFF\xE0\x00\x01"s + exif, false},
         {"behind FF 00", kSoi + "\xFF\x00"s + exif, false},
         {"behind a second start of image", kSoi + kSoi + exif, false},
