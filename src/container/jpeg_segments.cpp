@@ -25,12 +25,6 @@ bool StandsAlone(unsigned char marker) {
     return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
 }
 
-// The byte at `offset`, or nothing beyond the end of the file.
-std::optional<unsigned char> ByteAt(ByteSource& file, std::int64_t offset) {
-    if (!RangeInside(offset, 1, file.Size())) return std::nullopt;
-    return static_cast<unsigned char>(file.View(offset, 1)[0]);
-}
-
 bool StartsWith(ByteSource& file, const FileRange& data, std::string_view identifier) {
     const auto length = static_cast<std::int64_t>(identifier.size());
     return data.length >= length && file.View(data.offset, length) == identifier;
@@ -56,39 +50,62 @@ void NoteSegment(ByteSource& file, unsigned char marker, const FileRange& data,
 
 }  // namespace
 
-JpegSegments ReadJpegSegments(ByteSource& file) {
-    JpegSegments found;
-    const std::int64_t size = file.Size();
-    std::int64_t position = kStartOfImageLength;
-    for (int seen = 0; seen < kMaxJpegSegments; ++seen) {
-        // Stray bytes before a marker (behind a segment whose writer miscounted its length)
-        // are stepped over up to the next FF.
-        for (int stray = 0; stray < kMaxStrayBytes; ++stray) {
-            const std::optional<unsigned char> byte = ByteAt(file, position);
-            if (!byte || *byte == kMarkerByte) break;
-            ++position;
-        }
-        if (ByteAt(file, position) != kMarkerByte) break;
-        // Any number of fill bytes FF may stand before the marker's own byte.
-        std::int64_t markerAt = position + 1;
-        std::optional<unsigned char> marker = ByteAt(file, markerAt);
-        while (marker == kMarkerByte && markerAt - position <= kMaxFillBytes) {
-            marker = ByteAt(file, ++markerAt);
-        }
-        // FF 00 stands only in picture data, and a second start of image in no header.
-        if (!marker || *marker == kMarkerByte || *marker == 0x00 || *marker == kStartOfImage) break;
-        if (*marker == kStartOfScan || *marker == kEndOfImage) break;
-        if (StandsAlone(*marker)) {
-            position = markerAt + 1;
-            continue;
-        }
-        if (!RangeInside(markerAt + 1, 2, size)) break;
-        const auto length = static_cast<std::int64_t>(BigEndianNumber(file.View(markerAt + 1, 2)));
-        if (length < 2) break;
-        const std::int64_t dataAt = markerAt + 3;
-        const std::int64_t end = markerAt + 1 + length;
-        NoteSegment(file, *marker, {dataAt, std::min(end, size) - dataAt}, found);
-        position = end;
+JpegSegmentReader::JpegSegmentReader(ByteSource& file)
+    : file_(file), position_(kStartOfImageLength) {}
+
+bool JpegSegmentReader::Step() {
+    if (ended_ || seen_ == kMaxJpegSegments) return false;
+    ++seen_;
+    ended_ = true;  // until the segment has been read
+    // The bytes up to the marker and its length, read at once: stray bytes before the marker
+    // (behind a segment whose writer miscounted its length) up to the next FF, and any number
+    // of fill bytes FF before the marker's own byte.
+    const std::int64_t size = file_.Size();
+    constexpr std::int64_t kMostHeaderBytes = kMaxStrayBytes + kMaxFillBytes + 4;
+    const std::string_view bytes =
+        position_ < size ? file_.View(position_, std::min(kMostHeaderBytes, size - position_))
+                         : std::string_view();
+    const auto isMarkerByte = [&bytes](std::size_t at) {
+        return static_cast<unsigned char>(bytes[at]) == kMarkerByte;
+    };
+    std::size_t at = 0;
+    while (at < kMaxStrayBytes && at < bytes.size() && !isMarkerByte(at)) ++at;
+    if (at == bytes.size() || !isMarkerByte(at)) return false;
+    std::size_t markerAt = at + 1;
+    while (markerAt < bytes.size() && isMarkerByte(markerAt) && markerAt - at <= kMaxFillBytes) {
+        ++markerAt;
     }
-    return found;
+    if (markerAt == bytes.size()) return false;
+    const auto marker = static_cast<unsigned char>(bytes[markerAt]);
+    // FF 00 stands only in picture data, and a second start of image in no header.
+    if (marker == kMarkerByte || marker == 0x00 || marker == kStartOfImage) return false;
+    if (marker == kStartOfScan || marker == kEndOfImage) return false;
+    if (StandsAlone(marker)) {
+        position_ += static_cast<std::int64_t>(markerAt) + 1;
+        ended_ = false;
+        return true;
+    }
+    if (bytes.size() - markerAt < 3) return false;
+    const auto length = static_cast<std::int64_t>(BigEndianNumber(bytes.substr(markerAt + 1, 2)));
+    if (length < 2) return false;
+    const std::int64_t dataAt = position_ + static_cast<std::int64_t>(markerAt) + 3;
+    const std::int64_t end = dataAt + length - 2;
+    NoteSegment(file_, marker, {dataAt, std::min(end, size) - dataAt}, found_);
+    position_ = end;
+    ended_ = false;
+    return true;
 }
+
+const JpegSegments& JpegSegmentReader::FindExif() {
+    while (!found_.exif && Step()) {
+    }
+    return found_;
+}
+
+const JpegSegments& JpegSegmentReader::ReadAll() {
+    while (Step()) {
+    }
+    return found_;
+}
+
+JpegSegments ReadJpegSegments(ByteSource& file) { return JpegSegmentReader(file).ReadAll(); }

@@ -38,4 +38,25 @@ inline constexpr int kMaxFillBytes = 1024;
 // end of image. A walk that meets more stray bytes than it skips, FF 00, a second start of
 // image, a length below 2, too many segments or the end of the file ends there with what it
 // found; a segment cut short by the end of the file counts with the bytes it has.
+class JpegSegmentReader {
+public:
+    explicit JpegSegmentReader(ByteSource& file);
+
+    // Walks on up to the first Exif segment, or to the end of the walk when there is none,
+    // so that the EXIF data is read before the bytes behind it.
+    const JpegSegments& FindExif();
+    // Walks on to the end.
+    const JpegSegments& ReadAll();
+
+private:
+    bool Step();  // reads the next segment; false at the end of the walk
+
+    ByteSource& file_;
+    std::int64_t position_;
+    int seen_ = 0;
+    bool ended_ = false;
+    JpegSegments found_;
+};
+
+// The whole walk at once.
 JpegSegments ReadJpegSegments(ByteSource& file);

@@ -113,7 +113,8 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     if (BytesAt(source, 0, 2) != kStartOfImage) {
         return report.CheckFailed("Main|OutErrSOI", "Start of image (SOI) nicht erkannt.");
     }
-    const JpegSegments segments = ReadJpegSegments(source);
+    JpegSegmentReader segmentReader(source);
+    const JpegSegments& segments = segmentReader.FindExif();
     if (!segments.exif) {
         if (!segments.hasApp1) {
             return report.CheckFailed("Main|OutErrAPP1",
@@ -127,7 +128,7 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     PicInfo.ByteOrder = std::string(byteOrder);
 
     WalkDirectories(source, tiffHeader);
-    ReadColourProfile(source, container, segments.iccPieces);
+    ReadColourProfile(source, container, segmentReader.ReadAll().iccPieces);
     return report.Complete();
 }
 
