@@ -42,9 +42,10 @@ void NoteSegment(ByteSource& file, unsigned char marker, const FileRange& data,
                StartsWith(file, data, kIccIdentifier)) {
         const auto identifierLength = static_cast<std::int64_t>(kIccIdentifier.size());
         const std::string_view numbers = file.View(data.offset + identifierLength, 2);
-        found.iccPieces.push_back({static_cast<unsigned char>(numbers[0]),
-                                   static_cast<unsigned char>(numbers[1]),
-                                   {data.offset + kIccHeaderLength, data.length - kIccHeaderLength}});
+        found.iccPieces.push_back(
+            {static_cast<unsigned char>(numbers[0]),
+             static_cast<unsigned char>(numbers[1]),
+             {data.offset + kIccHeaderLength, data.length - kIccHeaderLength}});
     }
 }
 

@@ -23,7 +23,8 @@ JpegSegments Walk(const std::string& bytes) {
 }
 
 std::string BytesOf(const std::string& file, const FileRange& range) {
-    return file.substr(static_cast<std::size_t>(range.offset), static_cast<std::size_t>(range.length));
+    return file.substr(static_cast<std::size_t>(range.offset),
+                       static_cast<std::size_t>(range.length));
 }
 
 TEST(JpegSegments, TheFirstExifSegmentIsTakenWhereverItStandsBeforeTheScan) {
@@ -41,7 +42,8 @@ TEST(JpegSegments, TheFirstExifSegmentIsTakenWhereverItStandsBeforeTheScan) {
         {"fill bytes and restart markers",
          kSoi + "\xFF\xFF\xFF\xD0"s + JpegSegment(0xE0, "JFIF\0"s) + "\xFF" + ExifSegment(tiff)},
         {"stray bytes behind a segment",
-         kSoi + JpegSegment(0xE0, "JFIF\0"s) + std::string(kMaxStrayBytes, 'x') + ExifSegment(tiff)},
+         kSoi + JpegSegment(0xE0, "JFIF\0"s) + std::string(kMaxStrayBytes, 'x') +
+             ExifSegment(tiff)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
