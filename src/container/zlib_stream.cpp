@@ -54,7 +54,7 @@ std::optional<std::string> InflateZlib(std::string_view compressed, std::size_t 
             if (out.size() > maxLength) return std::nullopt;
             return out;
         }
-        // Z_BUF_ERROR with output room left: the input ended before the stream did.
+        // Output room left over with no input left: the stream ends before its end mark.
         if (result != Z_OK || (stream.avail_in == 0 && stream.avail_out != 0)) return std::nullopt;
     }
 }
