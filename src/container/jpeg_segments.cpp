@@ -25,6 +25,23 @@ bool StandsAlone(unsigned char marker) {
     return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
 }
 
+bool IsMarkerByte(char c) { return static_cast<unsigned char>(c) == kMarkerByte; }
+bool IsNoMarkerByte(char c) { return !IsMarkerByte(c); }
+
+// The first offset in [from, end) whose byte is not `skipped`, else `end`; read in small
+// steps, so that a run of a few bytes costs no more.
+std::int64_t SkipWhile(ByteSource& file, std::int64_t from, std::int64_t end,
+                       bool (*skipped)(char)) {
+    constexpr std::int64_t kStep = 256;
+    while (from < end) {
+        const std::string_view bytes = file.View(from, std::min(kStep, end - from));
+        const auto kept = std::find_if_not(bytes.begin(), bytes.end(), skipped);
+        from += kept - bytes.begin();
+        if (kept != bytes.end()) break;
+    }
+    return from;
+}
+
 bool StartsWith(ByteSource& file, const FileRange& data, std::string_view identifier) {
     const auto length = static_cast<std::int64_t>(identifier.size());
     return data.length >= length && file.View(data.offset, length) == identifier;
@@ -40,6 +57,7 @@ void NoteSegment(ByteSource& file, unsigned char marker, const FileRange& data,
         }
     } else if (marker == kApp2 && data.length >= kIccHeaderLength &&
                StartsWith(file, data, kIccIdentifier)) {
+        if (found.iccPieces.size() > kMostIccPieces) return;
         const auto identifierLength = static_cast<std::int64_t>(kIccIdentifier.size());
         const std::string_view numbers = file.View(data.offset + identifierLength, 2);
         found.iccPieces.push_back(
@@ -55,44 +73,39 @@ JpegSegmentReader::JpegSegmentReader(ByteSource& file)
     : file_(file), position_(kStartOfImageLength) {}
 
 bool JpegSegmentReader::Step() {
-    if (ended_ || seen_ == kMaxJpegSegments) return false;
-    ++seen_;
+    if (ended_) return false;
     ended_ = true;  // until the segment has been read
-    // The bytes up to the marker and its length, read at once: stray bytes before the marker
-    // (behind a segment whose writer miscounted its length) up to the next FF, and any number
-    // of fill bytes FF before the marker's own byte.
     const std::int64_t size = file_.Size();
-    constexpr std::int64_t kMostHeaderBytes = kMaxStrayBytes + kMaxFillBytes + 4;
-    const std::string_view bytes =
-        position_ < size ? file_.View(position_, std::min(kMostHeaderBytes, size - position_))
-                         : std::string_view();
-    const auto isMarkerByte = [&bytes](std::size_t at) {
-        return static_cast<unsigned char>(bytes[at]) == kMarkerByte;
-    };
-    std::size_t at = 0;
-    while (at < kMaxStrayBytes && at < bytes.size() && !isMarkerByte(at)) ++at;
-    if (at == bytes.size() || !isMarkerByte(at)) return false;
-    std::size_t markerAt = at + 1;
-    while (markerAt < bytes.size() && isMarkerByte(markerAt) && markerAt - at <= kMaxFillBytes) {
-        ++markerAt;
-    }
-    if (markerAt == bytes.size()) return false;
-    const auto marker = static_cast<unsigned char>(bytes[markerAt]);
+    // The end of the bytes the walk may still read as headers.
+    const std::int64_t end = std::min(size, position_ + (kMostSegmentHeaderBytes - headerBytes_));
+    if (position_ >= end) return false;
+    // Stray bytes up to the next FF, then any number of fill bytes FF before the marker's own
+    // byte.
+    const std::int64_t strayEnd = std::min(end, position_ + kMaxStrayBytes + 1);
+    const std::int64_t first = SkipWhile(file_, position_, strayEnd, IsNoMarkerByte);
+    if (first == strayEnd) return false;
+    const std::int64_t markerAt = SkipWhile(file_, first + 1, end, IsMarkerByte);
+    if (markerAt == end) return false;
+    // The marker and its length, as far as the header bytes go.
+    const std::string_view header = file_.View(markerAt, std::min<std::int64_t>(3, end - markerAt));
+    const auto marker = static_cast<unsigned char>(header[0]);
     // FF 00 stands only in picture data, and a second start of image in no header.
-    if (marker == kMarkerByte || marker == 0x00 || marker == kStartOfImage) return false;
+    if (marker == 0x00 || marker == kStartOfImage) return false;
     if (marker == kStartOfScan || marker == kEndOfImage) return false;
     if (StandsAlone(marker)) {
-        position_ += static_cast<std::int64_t>(markerAt) + 1;
+        headerBytes_ += markerAt + 1 - position_;
+        position_ = markerAt + 1;
         ended_ = false;
         return true;
     }
-    if (bytes.size() - markerAt < 3) return false;
-    const auto length = static_cast<std::int64_t>(BigEndianNumber(bytes.substr(markerAt + 1, 2)));
+    if (header.size() < 3) return false;
+    const auto length = static_cast<std::int64_t>(BigEndianNumber(header.substr(1, 2)));
     if (length < 2) return false;
-    const std::int64_t dataAt = position_ + static_cast<std::int64_t>(markerAt) + 3;
-    const std::int64_t end = dataAt + length - 2;
-    NoteSegment(file_, marker, {dataAt, std::min(end, size) - dataAt}, found_);
-    position_ = end;
+    const std::int64_t dataAt = markerAt + 3;
+    const std::int64_t segmentEnd = dataAt + length - 2;
+    headerBytes_ += dataAt - position_;
+    NoteSegment(file_, marker, {dataAt, std::min(segmentEnd, size) - dataAt}, found_);
+    position_ = segmentEnd;
     ended_ = false;
     return true;
 }
