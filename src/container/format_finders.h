@@ -2,8 +2,11 @@
 // what they share.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "container/chunk_list.h"
 #include "container/exif_blocks.h"
 
 std::vector<TiffBlock> FindHeifExif(ByteSource& file);
@@ -22,6 +25,15 @@ std::vector<FileRange> FindCr3Pictures(ByteSource& file);
 std::vector<FileRange> FindRafPictures(ByteSource& file);
 std::vector<FileRange> FindX3fPictures(ByteSource& file);
 std::vector<FileRange> FindPsdPictures(ByteSource& file);
+
+// The embedded colour profiles, as FindColourProfile gives them.
+std::optional<std::string> FindHeifColourProfile(ByteSource& file);
+std::optional<std::string> FindPngColourProfile(ByteSource& file);
+std::optional<std::string> FindWebpColourProfile(ByteSource& file);
+
+// The chunks of a WebP file, behind its RIFF header; as far as the file goes when it is cut
+// short. Fails on a RIFF size too small for the header.
+ChunkList WebpChunks(ByteSource& file);
 
 // The block held by the chunk data `data`, behind a leading "Exif\0\0" when it has one.
 TiffBlock BlockAfterExifIdentifier(ByteSource& file, FileRange data);

@@ -1,27 +1,81 @@
-// The marker segments at the head of a JPEG picture that lies somewhere in a file.
+// The segments of a JPEG picture from its start of image to its start of scan (a JPEG file, or
+// a picture that lies inside a raw file), and the metadata blocks they hold. Every length is
+// distrusted where it is read.
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "container/block_byte_source.h"
 #include "container/exif_blocks.h"
 #include "metadata/byte_source.h"
 
-struct JpegSegment {
-    unsigned char marker = 0;  // the byte behind FF
-    FileRange data;            // behind the length field
+// One APP2 "ICC_PROFILE" segment: a piece of the colour profile, which may be spread over
+// several segments, numbered from 1.
+struct IccPiece {
+    int sequence = 0;
+    int count = 0;
+    FileRange data;  // the profile's bytes in this segment
+
+    bool operator==(const IccPiece&) const = default;
 };
 
-// A walk looks at no more than this many segments.
-inline constexpr int kMaxJpegSegments = 1024;
+struct JpegSegments {
+    bool hasApp1 = false;
+    // The data of the first APP1 segment that starts with "Exif\0\0", behind that identifier:
+    // its first byte is the TIFF header's byte-order mark.
+    std::optional<FileRange> exif;
+    std::vector<IccPiece> iccPieces;  // in the order of the file
+    // The marker byte of the first start of frame (C0 to CF but C4, C8 and CC), which tells
+    // how the picture is coded.
+    std::optional<unsigned char> frame;
+};
 
-// The first segment of the picture at `jpeg` for which `wanted` is true, walked from its start
-// of image over fill bytes FF, up to the start of scan or the end of image. Nothing when there
-// is none, when `jpeg` does not start with a start of image, or when a segment runs out of
-// `jpeg` before one is found.
-std::optional<JpegSegment> FindJpegSegment(ByteSource& file, FileRange jpeg,
-                                           const std::function<bool(const JpegSegment&)>& wanted);
+// A walk reads no more than this of the bytes around the segments (markers, lengths, fill
+// and stray bytes), and steps over the segments' data unread: a camera's file has a few
+// hundred header bytes, so only a file made to cost work meets the bound. It skips no longer
+// run of stray bytes before a marker than kMaxStrayBytes: they stand in no proper file, and
+// now and then a few behind a segment whose writer miscounted its length. A profile has at
+// most 255 pieces, so the walk lists no more than one beyond that.
+inline constexpr std::int64_t kMostSegmentHeaderBytes = 8 * 1024 * 1024;
+inline constexpr std::int64_t kMaxStrayBytes = 1024;
+inline constexpr std::size_t kMostIccPieces = 255;
+
+// Walks the segments behind the start of image at the picture's first byte up to the start of
+// scan or the end of image. A walk that meets more stray bytes than it skips, FF 00, a second
+// start of image, a length below 2, the end of its header bytes or the end of the picture ends
+// there with what it found; a segment cut short by the end of the picture counts with the
+// bytes it has.
+class JpegSegmentReader {
+public:
+    // The picture is the whole file.
+    explicit JpegSegmentReader(ByteSource& file);
+    // The picture lies at `picture`, wholly in the file.
+    JpegSegmentReader(ByteSource& file, FileRange picture);
+
+    // Walks on up to the first Exif segment, or to the end of the walk when there is none,
+    // so that the EXIF data is read before the bytes behind it.
+    const JpegSegments& FindExif();
+    // Walks on up to the first start of frame, or to the end of the walk when there is none.
+    const JpegSegments& FindFrame();
+    // Walks on to the end.
+    const JpegSegments& ReadAll();
+
+private:
+    bool Step();  // reads the next segment; false at the end of the walk
+
+    ByteSource& file_;
+    std::int64_t position_;
+    std::int64_t end_;
+    std::int64_t headerBytes_ = 0;
+    bool ended_ = false;
+    JpegSegments found_;
+};
+
+// The whole walk at once.
+JpegSegments ReadJpegSegments(ByteSource& file);
 
 // True when `jpeg` lies in the file and is a picture that a JPEG decoder shows: a baseline,
 // extended or progressive frame (not the lossless frames in which raw files keep their
@@ -30,5 +84,5 @@ bool IsViewableJpeg(ByteSource& file, FileRange jpeg);
 
 // The EXIF block of the JPEG picture at `jpeg` (inside a raw file, for example): the data of
 // its first APP1 segment that starts with "Exif\0\0", behind that identifier. Empty when the
-// picture has none or its segments cannot be read.
+// picture has none or does not lie in the file.
 std::vector<TiffBlock> FindEmbeddedJpegExif(ByteSource& file, FileRange jpeg);

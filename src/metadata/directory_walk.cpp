@@ -20,6 +20,7 @@ namespace {
 constexpr int kExifPointerTag = 0x8769;
 constexpr int kMakerNoteTag = 0x927C;
 constexpr int kGpsPointerTag = 0x8825;
+constexpr int kInteropPointerTag = 0xA005;
 constexpr int kSubDirectoriesTag = 0x014A;
 constexpr int kPanasonicJpegTag = 0x002E;
 constexpr int kUndefinedType = 7;
@@ -48,6 +49,7 @@ enum class Reached {
     ThroughExifPointer,
     ThroughMakerNote,
     ThroughGpsPointer,
+    ThroughInteropPointer,
     ThroughSubDirectories,
 };
 
@@ -66,6 +68,7 @@ struct WalkState {
     std::optional<std::int64_t> exifTarget;
     std::optional<std::int64_t> makerNoteTarget;
     std::optional<std::int64_t> gpsTarget;
+    std::optional<std::int64_t> interopTarget;
     std::unordered_set<std::int64_t> directoriesRead;
     ThumbnailEntries thumbnail;
     std::vector<std::int64_t> subDirectories;
@@ -188,13 +191,17 @@ void ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
     const std::int64_t length = count * ElementSize(type);
     if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
 
-    // The GPS directory is read for its own entries: pointers in it lead nowhere.
-    if (kind != kGpsDirectory && kind != kSubDirectory) {
+    // The GPS, interoperability and sub-directories are read for their own entries: pointers
+    // in them lead nowhere.
+    if (kind != kGpsDirectory && kind != kInteropDirectory && kind != kSubDirectory) {
         if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
         if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
     }
     if (tag == kGpsPointerTag && kind == kFirstDirectory) {
         RecordTarget(walk.gpsTarget, walk.header + offset);
+    }
+    if (tag == kInteropPointerTag && kind == kExifDirectory) {
+        RecordTarget(walk.interopTarget, walk.header + offset);
     }
 
     // Values of up to the field's width stand in the entry itself. A sub-directory is read
@@ -237,9 +244,10 @@ std::int64_t ReadDirectory(WalkState& walk, const Directory& dir) {
         dir.kind == kSubDirectory) {
         AddDirectoryPictures(walk.findings, pictures, walk.header);
     }
-    // A maker note holds no next-directory offset, and none is read behind the GPS directory
-    // or a sub-directory.
+    // A maker note holds no next-directory offset, and none is read behind the GPS and
+    // interoperability directories or a sub-directory.
     if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer ||
+        dir.reached == Reached::ThroughInteropPointer ||
         dir.reached == Reached::ThroughSubDirectories) {
         return 0;
     }
@@ -276,6 +284,9 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
     if (const auto gps = TakeTarget(walk.gpsTarget)) {
         return Directory{*gps, kGpsDirectory, Reached::ThroughGpsPointer};
     }
+    if (const auto interop = TakeTarget(walk.interopTarget)) {
+        return Directory{*interop, kInteropDirectory, Reached::ThroughInteropPointer};
+    }
     if (!walk.subDirectories.empty()) {
         const std::int64_t position = walk.subDirectories.back();
         walk.subDirectories.pop_back();
@@ -303,9 +314,11 @@ BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const Ti
     if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return {};
     const Layout& layout = how.bigTiff ? kBig : kClassic;
     WalkState walk{block, tiffHeader, how.bigEndian, layout, how.makersFirstDirectory,
-                   {}, {}, {}, {}, {}, {}, {}, {}, {}};
+                   {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
-    if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
+    if (!how.followPointers) {
+        walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = walk.interopTarget = -1;
+    }
 
     // The first directory's offset follows the byte-order mark and the identification
     // number; in BigTIFF behind the offsets' width and a reserved field as well.

@@ -1,13 +1,16 @@
-// The segment walk at the head of a JPEG picture inside a file: which APP1 segment holds the
-// EXIF block, and which pictures a decoder can show.
+// The walk through the segments of a JPEG file and of a JPEG picture inside a file: which
+// blocks it finds, where it stops, and which pictures a decoder can show.
 #include "container/jpeg_segments.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/container_files.h"
 #include "support/exif_builder.h"
+#include "support/jpeg_segment_files.h"
 #include "support/memory_byte_source.h"
 
 namespace {
@@ -15,10 +18,132 @@ namespace {
 using namespace std::string_literals;
 using namespace fixture;
 
-std::string Segment(unsigned char marker, const std::string& data) {
-    const std::size_t length = data.size() + 2;
-    return "\xFF"s + static_cast<char>(marker) + static_cast<char>(length >> 8) +
-           static_cast<char>(length & 0xFF) + data;
+const std::string kSoi = "\xFF\xD8";
+const std::string kXmp = JpegSegment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>"s);
+
+JpegSegments Walk(const std::string& bytes) {
+    MemoryByteSource file(bytes);
+    return ReadJpegSegments(file);
+}
+
+std::string BytesOf(const std::string& file, const FileRange& range) {
+    return file.substr(static_cast<std::size_t>(range.offset),
+                       static_cast<std::size_t>(range.length));
+}
+
+TEST(JpegSegments, TheFirstExifSegmentIsTakenWhereverItStandsBeforeTheScan) {
+    const std::string tiff = "II*\0\x08\0\0\0"s;
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"exif first", JpegFileWithSegments({ExifSegment(tiff), kXmp})},
+        {"xmp first", JpegFileWithSegments({kXmp, ExifSegment(tiff), ExifSegment("MM")})},
+        {"FF E1 in a comment",
+         JpegFileWithSegments({JpegSegment(0xFE, "\xFF\xE1\x00\x10" "Exif\0\0MM"s),
+                               ExifSegment(tiff)})},
+        {"fill bytes and restart markers",
+         kSoi + "\xFF\xFF\xFF\xD0"s + JpegSegment(0xE0, "JFIF\0"s) + "\xFF" + ExifSegment(tiff)},
+        {"a long run of fill bytes",
+         kSoi + JpegSegment(0xE0, "JFIF\0"s) + std::string(100000, '\xFF') + ExifSegment(tiff)},
+        {"stray bytes behind a segment",
+         kSoi + JpegSegment(0xE0, "JFIF\0"s) + std::string(kMaxStrayBytes, 'x') +
+             ExifSegment(tiff)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JpegSegments found = Walk(c.file);
+        EXPECT_TRUE(found.hasApp1);
+        ASSERT_TRUE(found.exif);
+        EXPECT_EQ(BytesOf(c.file, *found.exif), tiff);
+    }
+}
+
+TEST(JpegSegments, TheWalkEndsAtTheScanAndAtBytesThatAreNoMarker) {
+    const std::string exif = ExifSegment("II*\0"s);
+    struct Case {
+        const char* name;
+        std::string file;
+        bool hasApp1;
+    };
+    const Case cases[] = {
+        {"behind the scan", kSoi + JpegSegment(0xDA, "\x01\x02"s) + exif, false},
+        {"behind the end of image", kSoi + "\xFF\xD9"s + exif, false},
+        {"behind too many stray bytes", kSoi + std::string(kMaxStrayBytes + 1, '\0') + exif,
+         false},
+        {"behind a length below two", kSoi + "\xFF\xE0\x00\x01"s + exif, false},
+        {"behind FF 00", kSoi + "\xFF\x00"s + exif, false},
+        {"behind a second start of image", kSoi + kSoi + exif, false},
+        {"an APP1 without the identifier", kSoi + kXmp, true},
+        {"an identifier cut short", kSoi + "\xFF\xE1\x00\x10" "Exi"s, true},
+        {"no segment at all", kSoi, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JpegSegments found = Walk(c.file);
+        EXPECT_FALSE(found.exif);
+        EXPECT_EQ(found.hasApp1, c.hasApp1);
+    }
+}
+
+TEST(JpegSegments, AWalkCutShortKeepsWhatItFound) {
+    // The file ends inside the segment behind the Exif one, and inside the Exif one itself.
+    const std::string tiff = "MM\0*\0\0\0\x08"s;
+    const std::string file = kSoi + ExifSegment(tiff) + "\xFF\xE2\x10\x00ICC";
+    const JpegSegments found = Walk(file);
+    ASSERT_TRUE(found.exif);
+    EXPECT_EQ(BytesOf(file, *found.exif), tiff);
+
+    const std::string cut = kSoi + ExifSegment(tiff).substr(0, 13);
+    const JpegSegments cutFound = Walk(cut);
+    ASSERT_TRUE(cutFound.exif);
+    EXPECT_EQ(BytesOf(cut, *cutFound.exif), "MM\0"s);
+}
+
+TEST(JpegSegments, TheWalkIsBoundedByTheHeaderBytesItReadsNotBySegments) {
+    const std::string exif = ExifSegment("II");
+    // Many small segments, and segments whose data is more than the bound: the data is
+    // stepped over unread.
+    std::string comments = kSoi;
+    for (int i = 0; i < 5000; ++i) comments += JpegSegment(0xFE, "x");
+    EXPECT_TRUE(Walk(comments + exif).exif);
+    std::string large = kSoi;
+    const std::string largeComment = JpegSegment(0xFE, std::string(0xFFFD, 'c'));
+    while (static_cast<std::int64_t>(large.size()) <= kMostSegmentHeaderBytes) {
+        large += largeComment;
+    }
+    EXPECT_TRUE(Walk(large + exif).exif);
+
+    // The Exif marker and its length are the last header bytes the walk may read: fill bytes,
+    // FF E1 and the two length bytes.
+    const auto fill = [](std::int64_t count) {
+        return std::string(static_cast<std::size_t>(count), '\xFF');
+    };
+    EXPECT_TRUE(Walk(kSoi + fill(kMostSegmentHeaderBytes - 4) + exif).exif);
+    EXPECT_FALSE(Walk(kSoi + fill(kMostSegmentHeaderBytes - 3) + exif).exif);
+}
+
+TEST(JpegSegments, ColourProfilePiecesAreListedInTheOrderOfTheFile) {
+    std::vector<std::string> segments = IccSegments("abcdefgh", 3);
+    std::swap(segments[0], segments[2]);
+    segments.insert(segments.begin() + 1, ExifSegment("II"));
+    // APP2 segments of other kinds, and one too short for the numbers, are no pieces.
+    segments.push_back(JpegSegment(0xE2, "MPF\0"s));
+    segments.push_back(JpegSegment(0xE2, "ICC_PROFILE\0\x01"s));
+    const std::string file = JpegFileWithSegments(segments);
+    const JpegSegments found = Walk(file);
+    ASSERT_EQ(found.iccPieces.size(), 3u);
+    EXPECT_EQ(found.iccPieces[0].sequence, 3);
+    EXPECT_EQ(found.iccPieces[1].sequence, 2);
+    EXPECT_EQ(found.iccPieces[2].sequence, 1);
+    for (const IccPiece& piece : found.iccPieces) EXPECT_EQ(piece.count, 3);
+    EXPECT_EQ(BytesOf(file, found.iccPieces[0].data), "gh");
+    EXPECT_EQ(BytesOf(file, found.iccPieces[2].data), "abc");
+
+    // A profile has at most 255 pieces: one more is listed, which no profile can take.
+    std::vector<std::string> many(300, JpegSegment(0xE2, "ICC_PROFILE\0\x01\x01p"s));
+    EXPECT_EQ(Walk(JpegFileWithSegments(many)).iccPieces.size(), kMostIccPieces + 1);
 }
 
 std::string SmallTiff() {
@@ -34,60 +159,61 @@ std::string ExifOf(const std::string& jpeg, const std::string& before = "garbage
         FindEmbeddedJpegExif(file, {static_cast<std::int64_t>(before.size()),
                                     static_cast<std::int64_t>(jpeg.size())});
     if (blocks.size() != 1 || blocks[0].pieces.size() != 1) return "none";
-    const FileRange piece = blocks[0].pieces[0];
-    return (before + jpeg).substr(static_cast<std::size_t>(piece.offset),
-                                  static_cast<std::size_t>(piece.length));
+    return BytesOf(before + jpeg, blocks[0].pieces[0]);
 }
 
 TEST(FindEmbeddedJpegExif, TakesTheFirstApp1SegmentWithTheExifIdentifier) {
     const std::string tiff = SmallTiff();
-    const std::string exif = Segment(0xE1, "Exif\0\0"s + tiff);
-    const std::string xmp = Segment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x/>"s);
+    const std::string exif = ExifSegment(tiff);
     const std::string picture = SmallJpegPicture().substr(2);
-    EXPECT_EQ(ExifOf("\xFF\xD8"s + exif + picture), tiff);
+    EXPECT_EQ(ExifOf(kSoi + exif + picture), tiff);
     // Behind an XMP segment, a comment holding FF E1, and fill bytes FF before a marker.
-    EXPECT_EQ(ExifOf("\xFF\xD8"s + xmp + Segment(0xFE, "\xFF\xE1 no marker"s) + "\xFF\xFF"s +
+    EXPECT_EQ(ExifOf(kSoi + kXmp + JpegSegment(0xFE, "\xFF\xE1 no marker"s) + "\xFF\xFF"s +
                      exif + picture),
               tiff);
-    EXPECT_EQ(ExifOf("\xFF\xD8"s + exif + picture, ""), tiff);
+    EXPECT_EQ(ExifOf(kSoi + exif + picture, ""), tiff);
+    // A segment cut short by the picture's end counts with the picture's bytes alone, not
+    // with those behind it in the file.
+    EXPECT_EQ(ExifOf((kSoi + exif).substr(0, 40)), tiff.substr(0, 40 - 12));
 }
 
 TEST(FindEmbeddedJpegExif, FindsNoneWhereTheSegmentsDoNotLeadToIt) {
-    const std::string exif = Segment(0xE1, "Exif\0\0"s + SmallTiff());
-    const std::string scan = Segment(0xDA, "\x01\x01\0\x00\x3F\0"s);
+    const std::string exif = ExifSegment(SmallTiff());
     const struct {
         const char* name;
         std::string jpeg;
     } cases[] = {
         {"no start of image", exif + SmallJpegPicture()},
-        {"behind the start of scan", "\xFF\xD8"s + scan + exif},
-        {"an APP1 segment of XMP alone", "\xFF\xD8"s + Segment(0xE1, "http://ns.adobe.com/xap/1.0/"s)},
-        {"a segment longer than the picture", "\xFF\xD8\xFF\xE0\x7F\xFF"s + exif},
-        {"a length of 1", "\xFF\xD8\xFF\xE0\x00\x01"s + exif},
-        {"bytes that are no marker", "\xFF\xD8\x00\x10"s + exif},
-        {"cut inside the segment", ("\xFF\xD8"s + exif).substr(0, 40)},
+        {"behind the start of scan", kSoi + JpegSegment(0xDA, "\x01\x01\0\x00\x3F\0"s) + exif},
+        {"an APP1 segment of XMP alone", kSoi + kXmp},
+        {"inside a segment longer than the picture", kSoi + "\xFF\xE0\x7F\xFF"s + exif},
+        {"behind a length of 1", kSoi + "\xFF\xE0\x00\x01"s + exif},
+        {"behind too many bytes that are no marker",
+         kSoi + std::string(kMaxStrayBytes + 1, '\0') + exif},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ExifOf(c.jpeg), "none");
     }
+    MemoryByteSource file(kSoi + exif);
+    EXPECT_TRUE(FindEmbeddedJpegExif(file, {0, file.Size() + 1}).empty());
 }
 
 TEST(IsViewableJpeg, TakesBaselineExtendedAndProgressiveFramesAlone) {
     const std::string frame = "\x08\x00\x10\x00\x10\x01\x01\x11\x00"s;
-    const std::string head = "\xFF\xD8"s + Segment(0xE0, "JFIF\0\x01\x02"s);
+    const std::string head = kSoi + JpegSegment(0xE0, "JFIF\0\x01\x02"s);
     const struct {
         const char* name;
         std::string jpeg;
         bool viewable;
     } cases[] = {
         {"the small picture", SmallJpegPicture(), true},
-        {"extended", head + Segment(0xC1, frame), true},
-        {"progressive", head + Segment(0xC4, "table") + Segment(0xC2, frame), true},
+        {"extended", head + JpegSegment(0xC1, frame), true},
+        {"progressive", head + JpegSegment(0xC4, "table") + JpegSegment(0xC2, frame), true},
         {"lossless, as raw data", LosslessJpeg(100), false},
-        {"hierarchical", head + Segment(0xC5, frame), false},
-        {"arithmetic", head + Segment(0xC9, frame), false},
-        {"no frame before the scan", head + Segment(0xDA, "scan"), false},
+        {"hierarchical", head + JpegSegment(0xC5, frame), false},
+        {"arithmetic", head + JpegSegment(0xC9, frame), false},
+        {"no frame before the scan", head + JpegSegment(0xDA, "scan"), false},
         {"no JPEG picture", Filler(100), false},
     };
     for (const auto& c : cases) {
