@@ -243,12 +243,20 @@ start_program "$browse" fotoskop.exe
 is_maximized || fail "the window did not open maximized"
 exit_through_menu
 
-# A place on no monitor of today is ignored: the window is centred.
+# A place on no monitor of today is ignored: the window opens as at a first start, centred,
+# as wide as the report's lines beside the pane (wider than the old 574 pixels) within 90 %
+# of the screen.
+centred_first_place() {
+    set -- $(run_wine "$helper" place) $(xdotool getdisplaygeometry)
+    left=$1 top=$2 width=$3 height=$4 screen_width=$5 screen_height=$6
+    [ "$height" = 388 ] && [ "$width" -gt 574 ] && [ $((width * 10)) -le $((screen_width * 9)) ] &&
+        [ $((2 * left + width - screen_width)) -ge -1 ] &&
+        [ $((2 * left + width - screen_width)) -le 1 ] &&
+        [ "$top" = $((screen_height / 2 - height / 2)) ]
+}
 sed -i 's/^Left=.*/Left=-5000/' "$browse/fotoskop.ini"
 start_program "$browse" fotoskop.exe
-screen=$(xdotool getdisplaygeometry)
-place_is "$((${screen% *} / 2 - 287)) $((${screen#* } / 2 - 194)) 574 388" ||
-    fail "an off-screen place was used"
+centred_first_place || fail "an off-screen place was used: $(run_wine "$helper" place)"
 exit_through_menu
 
 # A renamed program in a folder named outside the ANSI code page starts, writes a manifest
