@@ -1,0 +1,67 @@
+#include "report/plain_text.h"
+
+#include <vector>
+
+#include "language/lang_table.h"
+#include "platform/utf8.h"
+
+namespace {
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// The length of the character at the start of a non-empty text, and whether it may be
+// shown: a byte that starts no UTF-8 character counts as a character of its own.
+struct Character {
+    std::size_t length;
+    bool plain;
+};
+
+Character FirstCharacter(std::string_view text) {
+    const platform::Utf8Char c = platform::ReadUtf8Char(text);
+    if (c.length == 0) return {1, false};
+    return {c.length, !IsControl(c.value)};
+}
+
+}  // namespace
+
+bool IsPlainText(std::string_view text) {
+    while (!text.empty()) {
+        const Character c = FirstCharacter(text);
+        if (!c.plain) return false;
+        text.remove_prefix(c.length);
+    }
+    return true;
+}
+
+std::string PlainText(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    while (!text.empty()) {
+        const Character c = FirstCharacter(text);
+        if (c.plain) {
+            plain += text.substr(0, c.length);
+        } else {
+            platform::AppendUtf8(plain, platform::kReplacementCharacter);
+        }
+        text.remove_prefix(c.length);
+    }
+    return plain;
+}
+
+void AppendPlainValues(std::string& out, std::string_view key, std::string_view defaultText,
+                       std::span<const std::string_view> values) {
+    bool plain = true;
+    for (const std::string_view value : values) plain = plain && IsPlainText(value);
+    if (plain) {
+        AppendLangText(out, key, defaultText, values);
+        return;
+    }
+    // Room for every value first, so that the views of the made ones stay valid.
+    std::vector<std::string> made;
+    made.reserve(values.size());
+    std::vector<std::string_view> pieces;
+    for (const std::string_view value : values) {
+        pieces.push_back(IsPlainText(value) ? value : made.emplace_back(PlainText(value)));
+    }
+    AppendLangText(out, key, defaultText, pieces);
+}
