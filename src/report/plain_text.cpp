@@ -1,5 +1,7 @@
 #include "report/plain_text.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "language/lang_table.h"
@@ -22,9 +24,30 @@ Character FirstCharacter(std::string_view text) {
     return {c.length, !IsControl(c.value)};
 }
 
+// Most values are printable ASCII throughout: told eight bytes at a time.
+bool IsPrintableAscii(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    constexpr std::uint64_t kSpaces = 0x20 * kOnes;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + i, 8);
+        // A byte of 0x80 or more has its high bit, one of 0x7F gets it by the addition and
+        // one below 0x20 by the subtraction (which borrows only when such a byte is there).
+        if ((x | (x + kOnes) | ((x - kSpaces) & ~x)) & kHighBits) return false;
+    }
+    for (; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte >= 0x7F) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsPlainText(std::string_view text) {
+    if (IsPrintableAscii(text)) return true;
     while (!text.empty()) {
         const Character c = FirstCharacter(text);
         if (!c.plain) return false;

@@ -25,6 +25,12 @@ TEST(PlainText, ControlCharactersAndBytesThatAreNoUtf8BecomeReplacementCharacter
         {"Nikon\r  Marke: forged", "Nikon" + kFffd + "  Marke: forged"},
         {"a\r\nb\nc\td", "a" + kFffd + kFffd + "b" + kFffd + "c" + kFffd + "d"},
         {"\0x\x7F"s, kFffd + "x" + kFffd},
+        // Long texts are looked at eight bytes at a time: each byte of a block counts.
+        {"0123456789 ~ abcd", "0123456789 ~ abcd"},
+        {"0123456789abcdef\x7F", "0123456789abcdef" + kFffd},
+        {"01234567\x1F" "89abcdef", "01234567" + kFffd + "89abcdef"},
+        {"0123456789abcde\x01", "0123456789abcde" + kFffd},
+        {"\x10" "123456789abcdef", kFffd + "123456789abcdef"},
         // C1 controls as UTF-8 (CSI, NEL) and as the bare bytes of an 8-bit terminal.
         {"\xC2\x9B" "31m\xC2\x85", kFffd + "31m" + kFffd},
         {"\x9B" "31m", kFffd + "31m"},
