@@ -92,7 +92,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
             }
             options.maxThreads = threads;
         } else {
-            error = "unknown option " + argument;
+            error = "unknown option " + PlainText(argument);
             return std::nullopt;
         }
     }

@@ -71,9 +71,10 @@ std::string SecondsText(double seconds) {
     return FormatNumber(seconds, NumberPattern::OneDecimal);
 }
 
-// A time of a second or less is shown as the unit fraction 1/k nearest to it when that lies
-// within 5 % of it, as cameras' 1/125 and their 16666/1000000 for 1/60; times no unit
-// fraction comes as near, such as 6/10, as a decimal. Below 1/10 s every time is that near.
+// A time of a second or less that is a unit fraction 1/k is shown as one, also when written
+// with a rounded denominator (within 0.5 %, as 167/1000 for 1/6); others, such as 6/10 and
+// 10/29, as a decimal. Below 1/10 s two decimals would lose the time, so the nearest unit
+// fraction, within 5 % of it there, stands for it (16666/1000000 as 1/60).
 std::string ExposureTimeRule(std::string_view value) {
     RationalResult time = RationalText(value, RationalMode::Quotient);
     const double n = UnsignedValue(value, 0, 4);
@@ -81,8 +82,11 @@ std::string ExposureTimeRule(std::string_view value) {
     if (!time.number || n == 0) return std::move(time.text);
     if (n > d) return SecondsText(*time.number);
     const double k = WholePart(d / n + 0.5);
-    constexpr double kNearness = 0.05;
-    if (std::fabs(d - k * n) <= kNearness * k * n) return std::move(time.text);
+    constexpr double kRounding = 0.005;
+    constexpr double kShortest = 0.1;
+    if (*time.number < kShortest || std::fabs(d - k * n) <= kRounding * k * n) {
+        return std::move(time.text);
+    }
     return FormatNumber(*time.number, NumberPattern::UpToTwoDecimals);
 }
 

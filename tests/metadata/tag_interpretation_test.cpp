@@ -129,8 +129,13 @@ TEST_F(InterpretTagTest, ExifTexts) {
         {99, 0x829A, Rat(16666, 1000000), &P::ExposureTimeText, "1/60"},
         {99, 0x829A, Rat(10, 2134), &P::ExposureTimeText, "1/213"},
         {99, 0x829A, Rat(51, 100000), &P::ExposureTimeText, "1/1961"},
-        {99, 0x829A, Rat(10, 29), &P::ExposureTimeText, "1/3"},  // 3.3 % from 1/3
-        // Times that no unit fraction comes within 5 % of, as decimals.
+        {99, 0x829A, Rat(167, 1000), &P::ExposureTimeText, "1/6"},  // 0.2 % from 1/6
+        {99, 0x829A, Rat(333333, 1000000), &P::ExposureTimeText, "1/3"},
+        {99, 0x829A, Rat(19, 200), &P::ExposureTimeText, "1/11"},  // below 1/10 s
+        // Times of 1/10 s and more that are no unit fraction, as decimals.
+        {99, 0x829A, Rat(10, 29), &P::ExposureTimeText, "0,34"},  // 3.4 % from 1/3
+        {99, 0x829A, Rat(3, 20), &P::ExposureTimeText, "0,15"},
+        {99, 0x829A, Rat(1, 10), &P::ExposureTimeText, "1/10"},
         {99, 0x829A, Rat(6, 10), &P::ExposureTimeText, "0,6"},
         {99, 0x829A, Rat(4, 10), &P::ExposureTimeText, "0,4"},
         {99, 0x829A, Rat(3, 10), &P::ExposureTimeText, "0,3"},
