@@ -21,4 +21,8 @@ std::string ReadProfileValue(const std::string& path, std::string_view section,
 bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
 
+// Takes the line of `key` out of `section`, keeping every other line; false when the file
+// cannot be written.
+bool RemoveProfileKey(const std::string& path, std::string_view section, std::string_view key);
+
 }  // namespace platform

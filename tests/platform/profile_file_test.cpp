@@ -107,6 +107,16 @@ TEST(ProfileFile, WriteChangesOnlyItsKey) {
     EXPECT_EQ(Lines(FileBytes(path)), expected);
 }
 
+TEST(ProfileFile, RemovingAKeyTakesOnlyItsLine) {
+    const std::string path = Join(fixture::TestFolder("profile-remove"), "remove.ini");
+    fixture::WriteFile(path, "[Other]\r\nFile2=keep\r\n[recent]\r\nFILE1=a\r\nFile2=b\r\n");
+    ASSERT_TRUE(platform::RemoveProfileKey(path, "Recent", "file2"));
+    ASSERT_TRUE(platform::RemoveProfileKey(path, "Recent", "File3"));
+    const std::vector<std::string> expected = {"[Other]", "File2=keep", "[recent]", "FILE1=a"};
+    EXPECT_EQ(Lines(FileBytes(path)), expected);
+    EXPECT_EQ(platform::ReadProfileValue(path, "Recent", "File2", "gone", 16), "gone");
+}
+
 TEST(ProfileFile, TextsRoundTripThroughTheCodePage) {
     const std::string path = Join(fixture::TestFolder("profile-text"), "text.ini");
     ASSERT_TRUE(platform::WriteProfileValue(path, "Settings", "Language", "Espa\xC3\xB1ol.lng"));

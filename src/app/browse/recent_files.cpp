@@ -5,6 +5,7 @@
 #include "app/settings/settings_file.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ void StoreRecentFiles(const std::string& iniPath, const std::vector<std::string>
     for (std::size_t i = 0; i < kRecentFileCount; ++i) {
         if (i < files.size())
             WriteIni(iniPath, kSection, KeyOf(i), files[i]);
-        else if (!ReadIni(iniPath, kSection, KeyOf(i), "").empty())
-            WriteIni(iniPath, kSection, KeyOf(i), "");
+        else
+            platform::RemoveProfileKey(iniPath, kSection, KeyOf(i));
     }
 }
 

@@ -188,8 +188,11 @@ std::string ReadProfileValue(const std::string& path, std::string_view section,
     return DecodeCodePage(value);
 }
 
-bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value) {
+namespace {
+
+// The key's line set to `value`, or taken out when there is none.
+bool ChangeKeyLine(const std::string& path, std::string_view section, std::string_view key,
+                   std::optional<std::string_view> value) {
     const std::string sectionBytes = EncodeCodePage(Trim(section));
     const std::string keyBytes = EncodeCodePage(Trim(key));
     if (sectionBytes.empty() || keyBytes.empty()) return false;
@@ -200,8 +203,11 @@ bool WriteProfileValue(const std::string& path, std::string_view section, std::s
     if (state == FileState::Read && IsReadOnly(status, path)) return false;
     std::vector<std::string> lines = SplitLines(file);
     const Place place = FindKey(lines, sectionBytes, keyBytes);
-    const std::string valueBytes = EncodeCodePage(value);
-    if (place.keyLine) {
+    const std::string valueBytes = EncodeCodePage(value.value_or(""));
+    if (!value) {
+        if (!place.keyLine) return true;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*place.keyLine));
+    } else if (place.keyLine) {
         std::string& line = lines[*place.keyLine];
         line = std::string(SplitKeyLine(line)->key) + "=" + valueBytes;
     } else if (place.sectionLine) {
@@ -216,6 +222,17 @@ bool WriteProfileValue(const std::string& path, std::string_view section, std::s
     return ReplaceFile(path, bytes,
                        state == FileState::Read ? std::optional<mode_t>(status.st_mode & 07777)
                                                 : std::nullopt);
+}
+
+}  // namespace
+
+bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value) {
+    return ChangeKeyLine(path, section, key, value);
+}
+
+bool RemoveProfileKey(const std::string& path, std::string_view section, std::string_view key) {
+    return ChangeKeyLine(path, section, key, std::nullopt);
 }
 
 }  // namespace platform
