@@ -55,6 +55,9 @@ private:
     void Paint(HDC dc) const;
     void Accept(std::unique_ptr<PreviewResult> result);
     void RequestPicture();
+    // A thumbnail the pane would blow up beyond twice its size gives way to the picture
+    // itself, once; the thumbnail stays shown until that comes, and when it does not decode.
+    void PreferLargerPicture();
     PixelSize DecodeBox() const;
     // Drops the picture and whatever results are still on their way.
     void Forget();
@@ -65,6 +68,7 @@ private:
     bool shown_ = true;
     unsigned request_ = 0;
     bool decoding_ = false;
+    bool wholeAsked_ = false;  // the picture itself, for a thumbnail too small for the pane
     std::optional<PreviewSource> source_;
     std::optional<PicturePixels> picture_;
     std::unique_ptr<PreviewWorker> worker_;
