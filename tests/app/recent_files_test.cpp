@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ protected:
             items.push_back(separator ? L"-" : ItemText(file, static_cast<UINT>(i)));
         }
         return items;
+    }
+    // The keys of the Recent section as the settings file holds them.
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        std::string line;
+        std::ifstream file(fixture::FsPath(IniPath));
+        bool inRecent = false;
+        while (std::getline(file, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.starts_with("[")) inRecent = line == "[Recent]";
+            else if (inRecent && line.find('=') != std::string::npos)
+                keys.push_back(line.substr(0, line.find('=')));
+        }
+        return keys;
     }
     std::string Stored(int number) const {
         return platform::ReadProfileValue(IniPath, "Recent", "File" + std::to_string(number), "",
@@ -102,9 +117,29 @@ TEST_F(RecentFiles, AnEntryWhoseFileIsGoneLeavesTheListAndTheReportStays) {
     Command(IDM_RECENT_FIRST + 1);
     EXPECT_EQ(Report(), "edited report");
     EXPECT_EQ(Title(), "kept.jpg - Fotoskop");
+    EXPECT_EQ(messages, std::vector<std::string>{"Die Datei " + gone + " wurde nicht gefunden."});
     EXPECT_EQ(MenuFromSave(window), (std::vector<std::wstring>{L"-", L"&1 kept.jpg", L"-", L"B&eenden"}));
     EXPECT_EQ(Stored(1), kept);
-    EXPECT_EQ(Stored(2), "");
+    EXPECT_EQ(Keys(), std::vector<std::string>{"File1"});
+}
+
+// Only photos the user opened that gave a report enter the list: not the steps through a
+// folder, not a file that is no photo, not a missing one.
+TEST_F(RecentFiles, HoldOnlyThePhotosTheUserOpened) {
+    const std::vector<std::string> photos = {Photo("a.jpg"), Photo("b.jpg"), Photo("c.jpg"),
+                                             Photo("d.jpg"), Photo("e.jpg"), Photo("f.jpg")};
+    const std::string text = folder + "notes.txt";
+    fixture::WriteFile(text, "no picture");
+    for (const std::size_t i : {4u, 2u, 0u}) main.OpenFile(photos[i]);
+    for (int step = 0; step < 5; ++step) Command(IDM_FILE_NEXT);
+    EXPECT_EQ(Title(), "f.jpg - Fotoskop");
+    main.OpenFile(text);
+    main.OpenFile(folder + "missing.jpg");
+    EXPECT_EQ(Report(), RunReport(text).text);
+    EXPECT_EQ(MenuFromSave(window), (std::vector<std::wstring>{L"-", L"&1 a.jpg", L"&2 c.jpg",
+                                                               L"&3 e.jpg", L"-", L"B&eenden"}));
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"File1", "File2", "File3"}));
+    EXPECT_EQ(Stored(3), photos[4]);
 }
 
 }  // namespace
