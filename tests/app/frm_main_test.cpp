@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,30 @@ TEST_F(MainWindow, IsCentredOnTheScreen) {
     EXPECT_EQ(outer.bottom - outer.top, 388);
     EXPECT_EQ(outer.left, GetSystemMetrics(SM_CXSCREEN) / 2 - 574 / 2);
     EXPECT_EQ(outer.top, GetSystemMetrics(SM_CYSCREEN) / 2 - 388 / 2);
+}
+
+// A second copy of the program opens a title bar's height down and to the right of each copy
+// shown at its place, not on top of it; a hidden window is no copy to step away from.
+TEST_F(MainWindow, ASecondCopyOpensOffsetFromTheFirst) {
+    RECT first{};
+    GetWindowRect(window, &first);
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYSIZEFRAME);
+    std::vector<std::unique_ptr<FrmMain>> copies;
+    for (int shown = 0; shown < 3; ++shown) {
+        SCOPED_TRACE(shown);
+        if (shown > 0) ShowWindow(shown == 1 ? window : copies.back()->Window(), SW_SHOWNOACTIVATE);
+        copies.push_back(std::make_unique<FrmMain>());
+        const HWND copy = copies.back()->Create(GetModuleHandleW(nullptr));
+        ASSERT_NE(copy, nullptr);
+        RECT place{};
+        GetWindowRect(copy, &place);
+        EXPECT_EQ(place.left, first.left + shown * step);
+        EXPECT_EQ(place.top, first.top + shown * step);
+    }
+    for (const auto& copy : copies) {
+        DestroyWindow(copy->Window());
+        apptest::TakeQuitMessage();
+    }
 }
 
 TEST_F(MainWindow, LayoutFollowsTheSize) {

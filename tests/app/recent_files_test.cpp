@@ -85,6 +85,15 @@ TEST_F(RecentFiles, ListsTheLastEightNewestFirstAndStoresThemAtEachOpen) {
     const HWND nextWindow = next.Create(GetModuleHandleW(nullptr));
     ASSERT_NE(nextWindow, nullptr);
     EXPECT_EQ(MenuFromSave(nextWindow), menu);
+    // Its open dialog starts in the folder of the newest of them.
+    std::string initialFolder = "none";
+    next.openDialog = [&](HWND, HINSTANCE, const std::string&, DWORD, const std::string& dir,
+                          const std::string&, DWORD) {
+        initialFolder = dir;
+        return std::string();
+    };
+    SendMessageW(nextWindow, WM_COMMAND, MAKEWPARAM(IDM_FILE_OPEN, 0), 0);
+    EXPECT_EQ(initialFolder, folder);
     SendMessageW(nextWindow, WM_COMMAND, MAKEWPARAM(IDM_RECENT_FIRST + 3, 0), 0);
     EXPECT_EQ(apptest::WindowText(GetDlgItem(nextWindow, IDC_MAIN_TXTOUT)),
               RunReport(photos[8]).text);
