@@ -11,6 +11,7 @@
 #include "language/lang_table.h"
 #include "metadata/directory_walk.h"
 #include "metadata/picture_info.h"
+#include "metadata/tag_interpretation.h"
 #include "platform/platform.h"
 #include "report/container_walk.h"
 #include "report/file_byte_source.h"
@@ -182,6 +183,7 @@ ReportResult RebuildReport(const std::string& path, const ReportResult& shown) {
         if (shown.size) report.FileSection(path, *shown.size);
         switch (shown.ending) {
         case ReportEnding::Complete:
+            WordAgain();
             return report.Complete();
         case ReportEnding::CheckFailed:
             return report.CheckFailed(shown.errorKey, shown.errorDefault);

@@ -35,7 +35,8 @@ struct ReportResult {
 ReportResult RunReport(const std::string& path);
 
 // The report `shown` of the file at `path` written again from what its run left (PicInfo and
-// `shown`), in the language active now; the file is not read again.
+// `shown`), in the language active now, PicInfo's worded texts included; the file is not read
+// again.
 ReportResult RebuildReport(const std::string& path, const ReportResult& shown);
 
 // The text of the report's error line; empty for a complete report.

@@ -1,6 +1,7 @@
 // A report written again in another language from what its run left, without the file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,12 +27,12 @@ protected:
         fixture::WriteFile(path, bytes);
         return path;
     }
+    // The shipped English file: its titles, error lines, date pattern, listed names and GPS
+    // references.
     static void UseEnglish() {
-        LangTable["main|outfititle"] = "File information:";
-        LangTable["main|outerrsoi"] = "Start of image (SOI) not found.";
-        LangTable["main|outerrnopicture"] = "No picture file recognised.";
-        LangTable["main|outnotreadable"] = "The file could not be read correctly.";
-        LangTable["main|outpicinfotitle"] = "Picture information:";
+        const char* source = std::getenv("FOTOSKOP_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        ASSERT_GT(LoadLanguageFile(std::string(source) + "/Language/English.lng"), 0);
     }
 
     std::string folder_;
