@@ -14,6 +14,15 @@
 
 namespace {
 
+// A photo whose colour space the file leaves uncalibrated: its name is worded too.
+std::string UncalibratedJpeg() {
+    fixture::ExifBuilder builder;
+    const auto exif = builder.NewDirectory();
+    builder.PointAt(builder.First(), 0x8769, exif);
+    builder.Add(exif, 0xA001, fixture::Short(0xFFFF));
+    return builder.Jpeg();
+}
+
 class ReportRebuild : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,6 +55,7 @@ TEST_F(ReportRebuild, WritesEveryEndingAgainInTheLanguageNowActive) {
         std::string bytes;  // empty name below: no file at all
     } cases[] = {
         {"sample.jpg", fixture::SampleJpeg()},
+        {"uncalibrated.jpg", UncalibratedJpeg()},
         {"cut.jpg", "no picture"},
         {"notes.txt", "no picture"},
         {"missing.jpg", ""},
