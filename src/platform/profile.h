@@ -25,4 +25,8 @@ bool WriteProfileValue(const std::string& path, std::string_view section, std::s
 // cannot be written.
 bool RemoveProfileKey(const std::string& path, std::string_view section, std::string_view key);
 
+// Takes out the section's header and every line up to the next header; false when the file
+// cannot be written.
+bool RemoveProfileSection(const std::string& path, std::string_view section);
+
 }  // namespace platform

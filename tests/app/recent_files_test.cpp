@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,15 @@ TEST_F(RecentFiles, AnEntryWhoseFileIsGoneLeavesTheListAndTheReportStays) {
     EXPECT_EQ(MenuFromSave(window), (std::vector<std::wstring>{L"-", L"&1 kept.jpg", L"-", L"B&eenden"}));
     EXPECT_EQ(Stored(1), kept);
     EXPECT_EQ(Keys(), std::vector<std::string>{"File1"});
+
+    // The last one gone, its section goes too.
+    RemovePhoto(kept);
+    Command(IDM_RECENT_FIRST);
+    EXPECT_EQ(messages.back(), "Die Datei " + kept + " wurde nicht gefunden.");
+    EXPECT_EQ(MenuFromSave(window), (std::vector<std::wstring>{L"-", L"B&eenden"}));
+    std::ifstream file(fixture::FsPath(IniPath), std::ios::binary);
+    const std::string settings{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(settings.find("[Recent]"), std::string::npos) << settings;
 }
 
 // Only photos the user opened that gave a report enter the list: not the steps through a

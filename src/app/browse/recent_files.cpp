@@ -32,6 +32,10 @@ std::vector<std::string> ReadRecentFiles(const std::string& iniPath) {
 }
 
 void StoreRecentFiles(const std::string& iniPath, const std::vector<std::string>& files) {
+    if (files.empty()) {
+        platform::RemoveProfileSection(iniPath, kSection);
+        return;
+    }
     for (std::size_t i = 0; i < kRecentFileCount; ++i) {
         if (i < files.size())
             WriteIni(iniPath, kSection, KeyOf(i), files[i]);

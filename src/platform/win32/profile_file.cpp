@@ -33,4 +33,9 @@ bool RemoveProfileKey(const std::string& path, std::string_view section, std::st
                                       nullptr, Utf8ToWide(path).c_str()) == TRUE;
 }
 
+bool RemoveProfileSection(const std::string& path, std::string_view section) {
+    return WritePrivateProfileStringW(Utf8ToWide(section).c_str(), nullptr, nullptr,
+                                      Utf8ToWide(path).c_str()) == TRUE;
+}
+
 }  // namespace platform
