@@ -141,6 +141,25 @@ wait_for report_is "$work/typed.txt" || fail "typing after the start did not rea
 exit_through_menu
 cmp "$second/fotoskop.ini" "$work/expected.ini" || fail "a session without changes wrote settings"
 
+# A missing file named on the command line is told in a message box; behind it the window
+# shows its hint, and nothing is written.
+missing=$second/missing.jpg
+start_program "$second" fotoskop.exe "$(windows_path "$missing")"
+missing_told() {
+    run_wine "$helper" dialog-texts Fotoskop > "$work/told.txt" &&
+        grep -qF "Die Datei $(windows_path "$missing") wurde nicht gefunden." "$work/told.txt"
+}
+wait_for missing_told || fail "no message for the missing file"
+# The message box is the newest window of that title.
+wait_for xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Fotoskop$' | tail -n 1)"
+xdotool key Return
+wait_for eval '! run_wine "$helper" dialog-texts Fotoskop' || fail "the message did not close"
+printf 'Foto \303\266ffnen (Strg+O) oder hierher ziehen' > "$work/hint.txt"
+report_is "$work/hint.txt" || fail "the window behind the message lacks its hint"
+title_is Fotoskop || fail "the title after a missing file"
+exit_through_menu
+cmp "$second/fotoskop.ini" "$work/expected.ini" || fail "a missing file wrote settings"
+
 # A folder of photos whose names sort naturally, started with the first one at a stored place.
 browse=$work/browse
 mkdir -p "$browse"
