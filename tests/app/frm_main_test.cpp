@@ -288,6 +288,15 @@ TEST_F(MainWindow, OpensAFileNamedOutsideTheCodePage) {
 }
 
 TEST_F(MainWindow, CopyCommandsPutTheReportOnTheClipboard) {
+    // The hint of the empty window is nothing to copy.
+    for (const int command : {IDM_EDIT_COPY_ALL, IDM_EDIT_COPY}) {
+        SCOPED_TRACE(command);
+        apptest::SetClipboardTo("older text");
+        Command(IDM_EDIT_SELECT_ALL);
+        Command(command);
+        EXPECT_EQ(apptest::ClipboardText(), std::nullopt);
+    }
+
     const std::string jpeg = Sample("copy.jpg");
     main.ShowPictureInfo(jpeg);
     const std::string report = RunReport(jpeg).text;

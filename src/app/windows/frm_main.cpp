@@ -411,14 +411,14 @@ void FrmMain::CopySelection() {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(txtOut_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::wstring text = WindowText(txtOut_);
+    const std::wstring text = ReportText();
     const std::wstring selected = start < end && start < text.size() ? text.substr(start, end - start)
                                                                      : std::wstring();
     PutClipboardText(window_, platform::WideToUtf8(selected));
 }
 
 void FrmMain::CopyAll() {
-    PutClipboardText(window_, platform::WideToUtf8(WindowText(txtOut_)));
+    PutClipboardText(window_, platform::WideToUtf8(ReportText()));
 }
 
 void FrmMain::SelectAll() {

@@ -84,6 +84,8 @@ private:
     void ShowHint();
     bool HintShown() const;
     void ClearHint();
+    // The report box's text; empty while it shows the hint.
+    std::wstring ReportText() const;
     void ShowReportAgain();
     void Reload();
     void OpenNeighbour(PhotoStep step);

@@ -58,6 +58,11 @@ void FrmMain::ShowHint() {
 // Text the user put in the box in place of the hint is left alone.
 bool FrmMain::HintShown() const { return hint_ && WindowText(txtOut_) == *hint_; }
 
+// The hint is no report to copy.
+std::wstring FrmMain::ReportText() const {
+    return HintShown() ? std::wstring() : WindowText(txtOut_);
+}
+
 void FrmMain::ClearHint() {
     hint_.reset();
     SetWindowTextW(txtOut_, L"");
