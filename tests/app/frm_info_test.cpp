@@ -134,7 +134,7 @@ TEST_F(AboutDialog, ShowsTheBuiltInTextsAndTheVersionResource) {
         {IDC_INFO_LBLLANGWEBSITE, FOTOSKOP_MAKER_WEB},
         {IDC_INFO_LBLLANGEMAIL, "E-Mail:"},
         {IDC_INFO_LBLLANGMAIL, FOTOSKOP_MAKER_EMAIL},
-        {IDC_INFO_CMDOK, "Ok"},
+        {IDC_INFO_CMDOK, "OK"},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.id);

@@ -63,7 +63,7 @@ TEST_F(SettingsDialog, LoadsCentredWithGermanTextsAndTheSetting) {
         EXPECT_EQ(apptest::WindowText(frame), "Programmeinstellungen");
         EXPECT_EQ(apptest::WindowText(box),
                   "XP-Styles aktivieren (erfordert einen Neustart des Programms)");
-        EXPECT_EQ(apptest::WindowText(GetDlgItem(window, IDC_OPT_CMDOK)), "Ok");
+        EXPECT_EQ(apptest::WindowText(GetDlgItem(window, IDC_OPT_CMDOK)), "OK");
         EXPECT_EQ(apptest::WindowText(GetDlgItem(window, IDC_OPT_CMDCANCEL)), "Abbrechen");
         // The buttons sit 6 pixels above the lower edge of the inside.
         RECT client{};

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/app_ids.h"
 #include "app/windows/frm_main.h"
@@ -20,6 +21,11 @@ protected:
     void SetUp() override {
         folder = UseFreshAppDir(FolderName());
         ResetLanguage();
+        main.errorBox = [this](HWND owner, const std::string& text, const std::string& title) {
+            EXPECT_EQ(owner, window);
+            EXPECT_EQ(title, "Fotoskop");
+            messages.push_back(text);
+        };
         window = main.Create(GetModuleHandleW(nullptr));
         ASSERT_NE(window, nullptr);
         txtOut = GetDlgItem(window, IDC_MAIN_TXTOUT);
@@ -52,6 +58,8 @@ protected:
     }
 
     std::string folder;
+    // The texts of the failure boxes the window showed, in their order.
+    std::vector<std::string> messages;
     FrmMain main;
     HWND window = nullptr;
     HWND txtOut = nullptr;

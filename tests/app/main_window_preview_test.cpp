@@ -98,6 +98,32 @@ TEST_F(MainWindowPreview, ShowsTheThumbnailBesideTheReport) {
     EXPECT_EQ(PanePixel(0.5, 0.03), GetSysColor(COLOR_BTNFACE));
 }
 
+// A thumbnail the pane would blow up beyond twice its size gives way to the picture itself;
+// where that does not decode, the thumbnail is drawn at twice its size in the middle.
+TEST_F(MainWindowPreview, ASmallThumbnailIsNeverBlownUpBeyondTwiceItsSize) {
+    ShowWindow(window, SW_SHOWMAXIMIZED);
+    RECT client{};
+    GetClientRect(pane, &client);
+    ASSERT_GT(client.right, 4 * 32);
+    main.ShowPictureInfo(
+        Photo("small.jpg", {apptest::SolidJpeg(640, 480, kBlue), apptest::SolidJpeg(32, 24, kRed)}));
+    ASSERT_TRUE(WaitForPicture());
+    ASSERT_TRUE(main.Preview().Picture());
+    EXPECT_GT(main.Preview().Picture()->size.width, 2 * 32);
+    EXPECT_TRUE(apptest::LooksLike(PanePixel(0.5, 0.5), kBlue));
+
+    // Start and end of image with nothing between: a picture that does not decode.
+    main.ShowPictureInfo(
+        Photo("thumbnail-only.jpg", {"\xFF\xD8\xFF\xD9", apptest::SolidJpeg(32, 24, kRed)}));
+    ASSERT_TRUE(WaitForPicture());
+    ASSERT_TRUE(main.Preview().Picture());
+    EXPECT_EQ(main.Preview().Picture()->size, (PixelSize{32, 24}));
+    EXPECT_TRUE(apptest::LooksLike(PanePixel(0.5, 0.5), kRed));
+    const double twiceHalfWidth = 32.0 / client.right;  // half the drawn width, as a fraction
+    EXPECT_TRUE(apptest::LooksLike(PanePixel(0.5 - 0.9 * twiceHalfWidth, 0.5), kRed));
+    EXPECT_EQ(PanePixel(0.5 - 1.2 * twiceHalfWidth, 0.5), GetSysColor(COLOR_BTNFACE));
+}
+
 TEST_F(MainWindowPreview, TheReportDoesNotWaitForThePicture) {
     KernelHandle release(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     main.Preview().decode = [&](const PreviewSource&, PixelSize) -> std::optional<PicturePixels> {

@@ -70,14 +70,20 @@ TEST_F(ContainerReportTest, TheSameContentGivesTheSameRecordAndReportInEveryCont
         for (const ContainerSample& sample : samples) {
             SCOPED_TRACE(sample.name);
             const ReportResult report = Report(sample.bytes);
-            // Where a container keeps its pictures is its own.
+            // Where a container keeps its pictures is its own, and so is how often its walk
+            // meets an entry (RW2's raw directory and its embedded JPEG both hold the Exif
+            // directory): worded again, the entries give the same report.
             PictureInfo got = PicInfo;
             got.PreviewPosition = got.PreviewLength = 0;
+            got.WordedEntries = expected.WordedEntries;
             EXPECT_EQ(got, expected);
             EXPECT_EQ(report.text, jpeg.text);
             EXPECT_EQ(report.ending, ReportEnding::Complete);
             ASSERT_TRUE(report.container.has_value());
             EXPECT_EQ(ContainerName(*report.container), sample.format);
+            const std::string path = File(sample.bytes);
+            const ReportResult full = RunReport(path);
+            EXPECT_EQ(RebuildReport(path, full).text, full.text);
         }
     }
 }
@@ -212,7 +218,7 @@ TEST_F(ContainerReportTest, AnyOtherFileIsStillReadAsAJpegFile) {
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes);
         const ReportResult report = Report(bytes);
-        EXPECT_EQ(report.text, "Start of image (SOI) nicht erkannt.\r\n" + kNotReadable);
+        EXPECT_EQ(report.text, "Keine Bilddatei erkannt.\r\n" + kNotReadable);
         EXPECT_EQ(report.container, ContainerKind::Jpeg);
     }
     EXPECT_EQ(RunReport(folder_).container, std::nullopt);

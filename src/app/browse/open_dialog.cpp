@@ -7,19 +7,15 @@
 
 namespace {
 constexpr DWORD kNameBufferSize = 2048;
-
-std::wstring BlankBuffer() {
-    std::wstring buffer(kNameBufferSize - 1, L' ');
-    buffer.push_back(L'\0');
-    return buffer;
-}
 }  // namespace
 
 std::string ShowOpenDialog(HWND owner, HINSTANCE instance, const std::string& filter,
                            DWORD filterIndex, const std::string& initialDir,
                            const std::string& title, DWORD flags) {
-    std::wstring fileName = BlankBuffer();
-    std::wstring fileTitle = BlankBuffer();
+    // Empty buffers: the dialog shows what the name box holds, and a name typed after blanks
+    // would keep them.
+    std::wstring fileName(kNameBufferSize, L'\0');
+    std::wstring fileTitle(kNameBufferSize, L'\0');
     const std::wstring wideFilter = platform::Utf8ToWide(filter);
     const std::wstring wideInitialDir = platform::Utf8ToWide(initialDir);
     const std::wstring wideTitle = platform::Utf8ToWide(title);
@@ -38,5 +34,5 @@ std::string ShowOpenDialog(HWND owner, HINSTANCE instance, const std::string& fi
     record.lpstrTitle = wideTitle.c_str();
     record.Flags = flags;
     if (!GetOpenFileNameW(&record)) return {};
-    return std::string(CutAtNul(TrimSpaces(platform::WideToUtf8(fileName))));
+    return std::string(CutAtNul(platform::WideToUtf8(fileName)));
 }

@@ -5,6 +5,7 @@
 #include "app/settings/settings_file.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
+#include "platform/profile.h"
 
 namespace {
 
@@ -31,11 +32,15 @@ std::vector<std::string> ReadRecentFiles(const std::string& iniPath) {
 }
 
 void StoreRecentFiles(const std::string& iniPath, const std::vector<std::string>& files) {
+    if (files.empty()) {
+        platform::RemoveProfileSection(iniPath, kSection);
+        return;
+    }
     for (std::size_t i = 0; i < kRecentFileCount; ++i) {
         if (i < files.size())
             WriteIni(iniPath, kSection, KeyOf(i), files[i]);
-        else if (!ReadIni(iniPath, kSection, KeyOf(i), "").empty())
-            WriteIni(iniPath, kSection, KeyOf(i), "");
+        else
+            platform::RemoveProfileKey(iniPath, kSection, KeyOf(i));
     }
 }
 

@@ -11,7 +11,8 @@ inline constexpr std::size_t kRecentFileCount = 8;
 // entries are passed over.
 std::vector<std::string> ReadRecentFiles(const std::string& iniPath);
 
-// Stores the list as File1, File2, ...; keys after its end that still hold a path are emptied.
+// Stores the list as File1, File2, ...; the keys after its end are taken out, so that no
+// empty key stays, and an empty list takes the whole section out.
 void StoreRecentFiles(const std::string& iniPath, const std::vector<std::string>& files);
 
 // True when the settings file, written in the ANSI code page, gives the path back unchanged

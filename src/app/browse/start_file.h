@@ -7,5 +7,6 @@
 #include <vector>
 
 // The full path of the first argument that names a file (a relative one is taken against the
-// current folder); nothing when none does.
+// current folder). When none does, that of the first argument that is no option ("/dde"), so
+// that the window can tell the user what it did not find; nothing when there is none.
 std::optional<std::string> FileToOpenAtStart(const std::vector<std::wstring>& arguments);

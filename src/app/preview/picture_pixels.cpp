@@ -31,6 +31,13 @@ PixelSize ShrunkToFit(PixelSize picture, PixelSize box) {
     return FitInside(picture, box);
 }
 
+PixelSize ShownSize(PixelSize picture, PixelSize box) {
+    constexpr int kMostEnlarged = 2;
+    if (picture.width <= 0 || picture.height <= 0) return {};
+    return FitInside(picture, {std::min(box.width, kMostEnlarged * picture.width),
+                               std::min(box.height, kMostEnlarged * picture.height)});
+}
+
 void LayOver(PicturePixels& picture, std::uint32_t background) {
     for (std::uint32_t& pixel : picture.pixels) {
         const std::uint32_t alpha = Channel(pixel, 24);

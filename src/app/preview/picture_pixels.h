@@ -24,5 +24,9 @@ PixelSize FitInside(PixelSize picture, PixelSize box);
 // The same, but a picture that fits already keeps its size.
 PixelSize ShrunkToFit(PixelSize picture, PixelSize box);
 
+// The size the pane shows `picture` at in `box`: fitted inside, but never more than twice its
+// own size, so that a small thumbnail is not blown up into a blur.
+PixelSize ShownSize(PixelSize picture, PixelSize box);
+
 // Lays the picture over an opaque background colour (0x00RRGGBB): every pixel becomes opaque.
 void LayOver(PicturePixels& picture, std::uint32_t background);

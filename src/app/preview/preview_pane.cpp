@@ -97,6 +97,7 @@ LRESULT PreviewPane::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;  // the painting fills the whole pane
     case WM_SIZE:
         InvalidateRect(window_, nullptr, FALSE);
+        PreferLargerPicture();
         return 0;
     case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wParam);
@@ -130,7 +131,7 @@ void PreviewPane::Paint(HDC dc) const {
         return;
     }
     const PixelSize area{client.right, client.bottom};
-    const PixelSize drawn = FitInside(picture_->size, area);
+    const PixelSize drawn = ShownSize(picture_->size, area);
     if (drawn.width == 0) return;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -170,6 +171,8 @@ void PreviewPane::Accept(std::unique_ptr<PreviewResult> result) {
     // hidden, is not shown.
     if (!shown_ || result->request != request_) return;
     decoding_ = false;
+    // A picture that does not decode leaves the carried picture shown in its place.
+    if (!result->picture && wholeAsked_ && picture_) return;
     picture_ = std::move(result->picture);
     if (picture_) {
         LayOver(*picture_, BackgroundPixel());
@@ -177,6 +180,22 @@ void PreviewPane::Accept(std::unique_ptr<PreviewResult> result) {
         noPreview_ = platform::Utf8ToWide(GetLangText("Main|OutNoPreview", "Keine Vorschau verf\xC3\xBCgbar"));
     }
     InvalidateRect(window_, nullptr, FALSE);
+    PreferLargerPicture();
+}
+
+void PreviewPane::PreferLargerPicture() {
+    if (window_ == nullptr || !worker_ || !picture_ || !source_ || decoding_ || wholeAsked_ ||
+        source_->previewLength == 0)
+        return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    const PixelSize area{client.right, client.bottom};
+    if (ShownSize(picture_->size, area) == FitInside(picture_->size, area)) return;
+    wholeAsked_ = true;
+    PreviewSource whole = *source_;
+    whole.previewLength = 0;
+    worker_->Request(++request_, whole, DecodeBox());
+    decoding_ = true;
 }
 
 void PreviewPane::RequestPicture() {
@@ -202,6 +221,7 @@ PixelSize PreviewPane::DecodeBox() const {
 void PreviewPane::Forget() {
     ++request_;
     decoding_ = false;
+    wholeAsked_ = false;
     picture_.reset();
     noPreview_.clear();
     if (window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);

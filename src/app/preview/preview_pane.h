@@ -62,6 +62,9 @@ private:
     void PaintMessage(HDC dc, const RECT& client) const;
     void Accept(std::unique_ptr<PreviewResult> result);
     void RequestPicture();
+    // A thumbnail the pane would blow up beyond twice its size gives way to the picture
+    // itself, once; the thumbnail stays shown until that comes, and when it does not decode.
+    void PreferLargerPicture();
     PixelSize DecodeBox() const;
     // Drops the picture and whatever results are still on their way.
     void Forget();
@@ -72,6 +75,7 @@ private:
     bool shown_ = true;
     unsigned request_ = 0;
     bool decoding_ = false;
+    bool wholeAsked_ = false;  // the picture itself, for a thumbnail too small for the pane
     std::optional<PreviewSource> source_;
     std::optional<PicturePixels> picture_;
     std::wstring noPreview_;  // the text shown in place of a picture; empty: none

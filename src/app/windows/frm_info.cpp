@@ -99,7 +99,7 @@ constexpr ControlRow kControls[] = {
     {IDC_INFO_LBLLANGMAIL, kPanel, L"STATIC", kLink, 0, {1485, 765, 45, 240}, kLinkFont, nullptr,
      ""},
     {IDC_INFO_CMDOK, kWindowItself, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0,
-     {4725, 3510, 1365, 375}, kText, "Public|cmdOk", "Ok"},
+     {4725, 3510, 1365, 375}, kText, "Public|cmdOk", "OK"},
 };
 
 constexpr LookedUpText kTooltips[] = {

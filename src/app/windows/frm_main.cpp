@@ -66,7 +66,7 @@ constexpr LookedUpText kMenuCaptions[] = {
     {IDM_FILE_OPEN, "Main|mnuFileOpen", "&\xC3\x96" "ffnen..."},
     {IDM_FILE_PREV, "Main|mnuFilePrev", "&Vorheriges Bild"},
     {IDM_FILE_NEXT, "Main|mnuFileNext", "&N\xC3\xA4" "chstes Bild"},
-    {IDM_FILE_RELOAD, "Main|mnuFileReload", "&Neu laden"},
+    {IDM_FILE_RELOAD, "Main|mnuFileReload", "Neu &laden"},
     {IDM_FILE_SAVE, "Main|mnuFileSave", "Bericht &speichern unter..."},
     {IDM_FILE_EXIT, "Main|mnuFileExit", "B&eenden"},
     {IDM_EDIT, "Main|mnuEdit", "B&earbeiten"},
@@ -158,6 +158,11 @@ LRESULT FrmMain::HandleReportBoxMessage(HWND box, UINT message, WPARAM wParam, L
     case WM_CHAR:
         // The dialog keys make the box a dialog's box, in which Esc would close the window.
         if (IsEscape(message, wParam)) return 0;
+        // What the user types or pastes takes the hint's place.
+        if (message == WM_CHAR && HintShown()) ClearHint();
+        break;
+    case WM_PASTE:
+        if (HintShown()) ClearHint();
         break;
     }
     return CallWindowProcW(reportBoxDefault_, box, message, wParam, lParam);
@@ -189,20 +194,23 @@ void FrmMain::Load() {
     RunStep([this] { FillLanguageMenu(); });
     RunStep([this] { ApplyLanguage(); });
     RunStep([this] { ShowStoredRecentFiles(); });
+    RunStep([this] { ShowHint(); });
     RunStep([this] { PlaceAtStart(); });
 }
 
 void FrmMain::PlaceAtStart() {
     const std::optional<WindowPlace> stored = StoredWindowPlace(IniPath);
-    if (!stored) {
+    if (stored) {
+        const RECT& r = stored->normal;
+        SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        startMaximized_ = stored->maximized;
+    } else {
         RunStep([this] { SizeForReport(); });
         CenterOnScreen(window_);
-        return;
     }
-    const RECT& r = stored->normal;
-    SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    startMaximized_ = stored->maximized;
+    // A second copy of the program does not hide the first.
+    CascadeFromOthers(window_);
 }
 
 void FrmMain::SizeForReport() {
@@ -259,6 +267,8 @@ void FrmMain::ChooseLanguage(std::size_t index) {
     RunStep([] { WriteIni(IniPath, "Settings", "Language", AppSettings.Language); });
     LoadLanguageFile(AppSettings.Language);
     ApplyLanguage();
+    // The report shown follows the language too, from what its run left.
+    RunStep([this] { ShowReportAgain(); });
 }
 
 void FrmMain::ApplyLanguage() {
@@ -361,7 +371,7 @@ void FrmMain::OnDropFiles(HDROP drop) {
     std::optional<std::string> file;
     RunStep([&] { file = FileToOpen(DroppedFiles(drop)); });
     DragFinish(drop);
-    if (file) ShowPictureInfo(*file);
+    if (file) OpenFile(*file);
 }
 
 LRESULT FrmMain::OnColorStatic(HWND control) {
@@ -386,10 +396,13 @@ void FrmMain::FocusReportBox() {
 void FrmMain::ShowPictureInfo(const std::string& path) {
     const HCURSOR normal = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     ReportResult report;
+    shownReport_.reset();
     RunStep([&] {
         report = RunReport(path);
+        hint_.reset();
         SetWindowTextUtf8(txtOut_, report.text);
         ShowFile(path);
+        shownReport_ = report;
     });
     ShowPreviewAndMap(path, report);
     SetCursor(normal);
@@ -420,25 +433,25 @@ void FrmMain::Open() {
     using namespace std::string_literals;
     const std::string filter = GetLangText("Public|FilterPictures", "Bilddateien") + "\0"s +
                                SupportedPatterns() + "\0"s +
-                               GetLangText("Public|FilterJPEG", "JPEG-Dateien (*.jpe;*.jpg;*jpeg)") +
-                               "\0*.jpe;*.jpg;*jpeg\0"s +
+                               GetLangText("Public|FilterJPEG", "JPEG-Dateien (*.jpe;*.jpg;*.jpeg)") +
+                               "\0*.jpe;*.jpg;*.jpeg\0"s +
                                GetLangText("Public|FilterAll", "Alle Dateien (*.*)") + "\0*.*\0\0"s;
-    const std::string title = GetLangText("Main|dlgOpenTitle", "JPEG-Datei \xC3\xB6""ffnen");
-    OpenFile(openDialog(window_, nullptr, filter, 1, "", title, 0));
+    const std::string title = GetLangText("Main|dlgOpenTitle", "Foto \xC3\xB6""ffnen");
+    OpenFile(openDialog(window_, nullptr, filter, 1, OpenDialogFolder(), title, 0));
 }
 
 void FrmMain::CopySelection() {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(txtOut_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::wstring text = WindowText(txtOut_);
+    const std::wstring text = ReportText();
     const std::wstring selected = start < end && start < text.size() ? text.substr(start, end - start)
                                                                      : std::wstring();
     PutClipboardText(window_, platform::WideToUtf8(selected));
 }
 
 void FrmMain::CopyAll() {
-    PutClipboardText(window_, platform::WideToUtf8(WindowText(txtOut_)));
+    PutClipboardText(window_, platform::WideToUtf8(ReportText()));
 }
 
 void FrmMain::SelectAll() {

@@ -49,8 +49,9 @@ public:
     // The report of the file at `path` into the report box, which then has the focus; the
     // title and the file commands then belong to that file.
     void ShowPictureInfo(const std::string& path);
-    // The report of the file at `path` when it names an existing file, as a choice in the open
-    // dialog; nothing happens otherwise.
+    // A file the user chose (open dialog, drop, command line, recent menu): its report, and a
+    // place in the recent files when it gave a whole one. A path that names no file is told
+    // in a message box and changes nothing else; an empty one does nothing.
     void OpenFile(const std::string& path);
 
     // The picture pane beside the report box.
@@ -78,7 +79,16 @@ private:
     void FocusReportBox();
 
     void Open();
+    std::string OpenDialogFolder() const;
+    // Tells in a message box that `path` names no file; false when it names one.
+    bool TellIfNoFile(const std::string& path);
     void ShowFile(const std::string& path);
+    void ShowHint();
+    bool HintShown() const;
+    void ClearHint();
+    // The report box's text; empty while it shows the hint.
+    std::wstring ReportText() const;
+    void ShowReportAgain();
     void Reload();
     void OpenNeighbour(PhotoStep step);
     void SaveReport();
@@ -105,8 +115,12 @@ private:
     ModuleHandle shell32Handle_;
     PreviewPane preview_;
     std::optional<std::string> mapAddress_;  // of the report shown, when it has a position
-    // The file whose report was shown last; empty before any.
+    // The file whose report was shown last, and that report; empty before any.
     std::string shownPath_;
+    std::optional<ReportResult> shownReport_;
+    // The hint of the empty window as it was put in the report box; nothing once a report
+    // or the user's typing took its place.
+    std::optional<std::wstring> hint_;
     std::vector<std::string> recentFiles_;
     PlaceMemory place_;
     bool startMaximized_ = false;

@@ -43,9 +43,9 @@ constexpr ControlRow kControls[] = {
     {IDC_OPT_CHKPREVIEW, IDC_OPT_PICPROGSET, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0,
      {90, 45 + kPreviewRowTwips, 5550, 240}, DesignFont::Normal, "Settings|chkPreview",
      "Vorschau des Bildes anzeigen"},
-    // Neither button is the default or the cancel button.
-    {IDC_OPT_CMDOK, kWindowItself, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0,
-     {3060, 810 + kPreviewRowTwips, 1365, 375}, DesignFont::Normal, "Public|cmdOk", "Ok"},
+    // OK is the default button: Enter accepts the dialog, Esc cancels it.
+    {IDC_OPT_CMDOK, kWindowItself, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
+     {3060, 810 + kPreviewRowTwips, 1365, 375}, DesignFont::Normal, "Public|cmdOk", "OK"},
     {IDC_OPT_CMDCANCEL, kWindowItself, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0,
      {4545, 810 + kPreviewRowTwips, 1365, 375}, DesignFont::Normal, "Public|cmdCancel",
      "Abbrechen"},
@@ -95,6 +95,7 @@ void FrmOpt::ApplyLanguage() {
 void FrmOpt::OnCommand(WORD id, WORD) {
     switch (id) {
     case IDC_OPT_CMDOK:
+    case IDOK:  // Enter
         OnOk();
         break;
     case IDC_OPT_CMDCANCEL:
