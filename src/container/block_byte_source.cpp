@@ -4,10 +4,12 @@
 #include <utility>
 
 std::string_view BlockByteSource::View(std::int64_t offset, std::int64_t length) {
-    if (offset < block_.offset || !RangeInside(offset - block_.offset, length, block_.length)) {
-        throw ReadFailure{};
-    }
+    if (!Contains(offset, length)) throw ReadFailure{};
     return file_.View(offset, length);
+}
+
+bool BlockByteSource::Contains(std::int64_t offset, std::int64_t length) const {
+    return offset >= block_.offset && RangeInside(offset - block_.offset, length, block_.length);
 }
 
 PiecedByteSource::PiecedByteSource(ByteSource& file, std::vector<FileRange> pieces)

@@ -25,6 +25,7 @@ public:
     // One past the block's last position.
     std::int64_t Size() const override { return block_.offset + block_.length; }
     std::string_view View(std::int64_t offset, std::int64_t length) override;
+    bool Contains(std::int64_t offset, std::int64_t length) const override;
 
 private:
     ByteSource& file_;

@@ -21,6 +21,16 @@ constexpr int kMakerNoteTag = 0x927C;
 constexpr int kGpsPointerTag = 0x8825;
 constexpr std::int64_t kEntrySize = 12;
 
+// What one walk may cost, far beyond what any camera or scanner writes, so that a crafted
+// block costs no more than a moment: the directories it chains one behind another (the chain
+// ends there), the directories it reads and the bytes it reads (beyond them a directory
+// fails as one read twice does), and the part of one value that a rule is given (a longer
+// value is cut).
+constexpr int kMostChained = 16 * 1024;
+constexpr std::size_t kMostDirectories = 32 * 1024;
+constexpr std::int64_t kMostBytesRead = 16 * 1024 * 1024;
+constexpr std::int64_t kMostValueBytes = 64 * 1024;
+
 // How the walk came to a directory.
 enum class Reached {
     AsFirst,
@@ -44,6 +54,8 @@ struct WalkState {
     std::optional<std::int64_t> makerNoteTarget;
     std::optional<std::int64_t> gpsTarget;
     std::unordered_set<std::int64_t> directoriesRead;
+    std::int64_t bytesLeft = kMostBytesRead;
+    int chainedLeft = kMostChained;
     ThumbnailEntries thumbnail;
     // The entries of the directory being read, and a big-endian value put in order: kept
     // between directories, so that their room is made once.
@@ -67,6 +79,13 @@ std::uint32_t FieldNumber(const WalkState& walk, std::string_view bytes) {
 template <std::size_t Width>
 std::uint32_t ReadField(WalkState& walk, std::int64_t position) {
     return FieldNumber<Width>(walk, walk.file.View(position, Width));
+}
+
+// The bytes at `position`, counted against what the walk may read.
+std::string_view ReadCounted(WalkState& walk, std::int64_t position, std::int64_t length) {
+    if (length > walk.bytesLeft) throw ReadFailure{};
+    walk.bytesLeft -= length;
+    return walk.file.View(position, length);
 }
 
 // The width over which a big-endian value's bytes are reversed: each element, and each
@@ -112,9 +131,15 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
         RecordTarget(walk.gpsTarget, walk.header + offset);
     }
 
-    // Values of up to four bytes stand in the entry itself.
-    std::string_view value = length > 4 ? walk.file.View(walk.header + offset, length)
-                                        : entry.substr(8, static_cast<std::size_t>(length));
+    // Values of up to four bytes stand in the entry itself. A longer one is read only when a
+    // rule uses it; for any other the file need only hold it.
+    std::string_view value = entry.substr(8, static_cast<std::size_t>(std::min<std::int64_t>(length, 4)));
+    if (length > 4) {
+        const std::int64_t position = walk.header + offset;
+        if (!walk.file.Contains(position, length)) throw ReadFailure{};
+        if (!HasTagRule(kind, tag) && !IsThumbnailEntry(kind, tag)) return;
+        value = ReadCounted(walk, position, std::min(length, kMostValueBytes));
+    }
     if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
     InterpretTag(kind, tag, value);
     NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
@@ -122,11 +147,14 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
 
 // Hands every entry to InterpretTag; gives the next-directory offset.
 std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
-    if (!walk.directoriesRead.insert(dir.position).second) throw ReadFailure{};
+    if (walk.directoriesRead.size() == kMostDirectories ||
+        !walk.directoriesRead.insert(dir.position).second) {
+        throw ReadFailure{};
+    }
     const std::int64_t count = ReadField<2>(walk, dir.position);
     if (count > 0) {
         // Held apart from the source, whose bytes the values' reads replace.
-        walk.entries.assign(walk.file.View(dir.position + 2, kEntrySize * count));
+        walk.entries.assign(ReadCounted(walk, dir.position + 2, kEntrySize * count));
         const std::string_view view = walk.entries;
         for (std::int64_t i = 0; i < count; ++i) {
             ReadEntry(walk, dir.kind, view.substr(static_cast<std::size_t>(kEntrySize * i),
@@ -157,7 +185,10 @@ std::optional<std::int64_t> TakeTarget(std::optional<std::int64_t>& target) {
 
 std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
                                        std::int32_t nextOffset) {
-    if (nextOffset > 0) return Directory{walk.header + nextOffset, dir.kind + 1, Reached::ThroughChain};
+    if (nextOffset > 0 && walk.chainedLeft > 0) {
+        --walk.chainedLeft;
+        return Directory{walk.header + nextOffset, dir.kind + 1, Reached::ThroughChain};
+    }
     if (const auto exif = TakeTarget(walk.exifTarget)) {
         return Directory{*exif, kExifDirectory, Reached::ThroughExifPointer};
     }
@@ -190,7 +221,7 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
 void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
     const Reached reached = StartOf(how.firstKind);
     if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return;
-    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, {}, {}};
+    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, kMostBytesRead, kMostChained, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
 

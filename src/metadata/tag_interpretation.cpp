@@ -349,15 +349,19 @@ constexpr bool EveryKeyOnce() {
 }
 static_assert(EveryKeyOnce());
 
-}  // namespace
-
-void InterpretTag(int kind, int tag, std::string_view value) {
+const TagRule* FindRule(int kind, int tag) {
     for (std::size_t slot = FirstSlot(KeyOf(kind, tag)); kRuleIndex[slot] != kNoRow;
          slot = NextSlot(slot)) {
         const TagRule& rule = kTagRules[static_cast<std::size_t>(kRuleIndex[slot])];
-        if (rule.kind == kind && rule.tag == tag) {
-            rule.store(value);
-            return;
-        }
+        if (rule.kind == kind && rule.tag == tag) return &rule;
     }
+    return nullptr;
 }
+
+}  // namespace
+
+void InterpretTag(int kind, int tag, std::string_view value) {
+    if (const TagRule* rule = FindRule(kind, tag)) rule->store(value);
+}
+
+bool HasTagRule(int kind, int tag) { return FindRule(kind, tag) != nullptr; }

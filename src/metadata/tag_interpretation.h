@@ -16,3 +16,6 @@ inline constexpr int kGpsDirectory = -1;
 // `value` is the entry's value with its numbers in little-endian order. Throws ReadFailure
 // when a value is too short for its rule.
 void InterpretTag(int kind, int tag, std::string_view value);
+
+// True when InterpretTag has a rule for the entry: the value of any other is never looked at.
+bool HasTagRule(int kind, int tag);
