@@ -1,5 +1,6 @@
 #include "report/report_run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <span>
@@ -43,7 +44,8 @@ std::int64_t FindApp1Marker(FileByteSource& source) {
 // The bytes at `offset`, as many of `length` as the file has: a byte beyond its end never
 // matches a framing check.
 std::string_view BytesAt(FileByteSource& source, std::int64_t offset, std::size_t length) {
-    return source.Window(offset).substr(0, length);
+    if (offset >= source.Size()) return {};
+    return source.View(offset, std::min(static_cast<std::int64_t>(length), source.Size() - offset));
 }
 
 // Room for a whole report of a camera's file, made once.
