@@ -45,6 +45,7 @@ public:
 private:
     ByteSource& file_;
     std::vector<FileRange> pieces_;
+    std::vector<std::int64_t> starts_;  // the position of each piece's first byte
     std::int64_t size_ = 0;
     std::string gathered_;  // the bytes of the last read
 };

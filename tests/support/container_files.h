@@ -37,6 +37,7 @@ struct HeifLayout {
     bool inIdat = false;  // construction method 1: the data lies in the meta box's idat box
     int extents = 1;      // the data cut into this many pieces, stored back to front
     int infeVersion = 2;  // 2 or 3
+    int otherItems = 0;   // further picture items, listed before the Exif item
     std::size_t pictureSize = 256;
     std::string brand = "heic";
 };
