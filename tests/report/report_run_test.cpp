@@ -165,29 +165,16 @@ TEST_F(ReportRunTest, AFileWithAPositionEndsWithTheGpsSection) {
         << report.text;
 }
 
-// A valid JPEG whose APP1 segment starts at `at`, behind comment segments of zeros: the
-// identifier and the byte-order mark may then run past the end of a read window.
-std::string JpegWithApp1At(std::size_t at, const std::string& tiff) {
-    std::string bytes = kSoi;
-    while (bytes.size() < at) {
-        const std::size_t length = std::min<std::size_t>(at - bytes.size() - 2, 0xFFFF);
-        bytes += "\xFF\xFE"s;
-        bytes.push_back(static_cast<char>(length >> 8));
-        bytes.push_back(static_cast<char>(length & 0xFF));
-        bytes += std::string(length - 2, '\0');
-    }
-    return bytes + fixture::JpegWithExif(tiff).substr(2);
-}
-
 TEST_F(ReportRunTest, FramingIsReadAcrossTheEdgesOfReadWindows) {
     fixture::ExifBuilder exif;
     exif.Add(exif.First(), 0x010F, fixture::Ascii("Canon"));
     const std::string tiff = exif.Tiff();
-    // The first window holds 4 KiB, the next ones 64 KiB each.
+    // The APP1 segment's identifier or byte-order mark over the end of the first window (4 KiB)
+    // or the second (64 KiB more).
     for (std::size_t at = 4080; at <= 4096; ++at) {
         for (const std::size_t shift : {std::size_t{0}, std::size_t{65536}}) {
             SCOPED_TRACE(at + shift);
-            const ReportResult report = RunReport(File("edge.jpg", JpegWithApp1At(at + shift, tiff)));
+            const ReportResult report = RunReport(File("edge.jpg", fixture::JpegWithExifAt(at + shift, tiff)));
             EXPECT_EQ(report.ending, ReportEnding::Complete) << ErrorLine(report);
             EXPECT_NE(report.text.find("  Marke:     Canon\r\n"), std::string::npos);
         }
