@@ -26,6 +26,7 @@ public:
     std::int64_t Size() const override { return block_.offset + block_.length; }
     std::string_view View(std::int64_t offset, std::int64_t length) override;
     bool Contains(std::int64_t offset, std::int64_t length) const override;
+    void Hold(std::int64_t offset, std::int64_t length) override { file_.Hold(offset, length); }
 
 private:
     ByteSource& file_;

@@ -18,6 +18,10 @@ public:
     virtual std::string_view View(std::int64_t offset, std::int64_t length) = 0;
     // True when View of the range would find it wholly inside; reads nothing.
     virtual bool Contains(std::int64_t offset, std::int64_t length) const;
+    // Tells the source that the reads to come lie mostly in the range, such as one EXIF
+    // block: a source of a file reads the range's first bytes at once and keeps them. Only a
+    // matter of speed; a source in memory does nothing.
+    virtual void Hold(std::int64_t /*offset*/, std::int64_t /*length*/) {}
     // The same bytes as a text of their own.
     std::string Read(std::int64_t offset, std::int64_t length) {
         return std::string(View(offset, length));

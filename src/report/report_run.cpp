@@ -8,6 +8,7 @@
 
 #include "common/file_helpers.h"
 #include "common/number_format.h"
+#include "container/byte_fields.h"
 #include "language/lang_table.h"
 #include "metadata/directory_walk.h"
 #include "metadata/picture_info.h"
@@ -145,6 +146,9 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     if (byteOrder != "II" && byteOrder != "MM") return report.NoByteOrderMark();
     PicInfo.ByteOrder = std::string(byteOrder);
 
+    // The walk reads from one read of the whole segment, unless the first window holds it.
+    const std::string_view length = BytesAt(source, marker + 2, 2);
+    source.Hold(tiffHeader, marker + 2 + static_cast<std::int64_t>(BigEndianNumber(length)) - tiffHeader);
     WalkDirectories(source, tiffHeader);
     return report.Complete();
 }
