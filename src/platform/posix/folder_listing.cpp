@@ -33,8 +33,17 @@ std::wstring FoldedWide(std::string_view text) {
     return wide;
 }
 
-// A link counts as what it leads to, but a link to a folder is not a folder of the tree.
-EntryKind KindOf(int folder, const char* name) {
+// A link counts as what it leads to, but a link to a folder is not a folder of the tree. The
+// kind the listing gives is taken as it is; only links and unknown kinds cost a status read.
+EntryKind KindOf(int folder, const dirent& entry) {
+    switch (entry.d_type) {
+    case DT_DIR: return EntryKind::Folder;
+    case DT_REG: return EntryKind::File;
+    case DT_LNK:
+    case DT_UNKNOWN: break;
+    default: return EntryKind::Other;
+    }
+    const char* name = entry.d_name;
     struct stat status;
     if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
     if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
@@ -72,7 +81,7 @@ std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& fol
         if (entry == nullptr) break;
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
-        entries.push_back({std::string(name), KindOf(dirfd(listing.get()), entry->d_name)});
+        entries.push_back({std::string(name), KindOf(dirfd(listing.get()), *entry)});
     }
     if (errno != 0) {
         reason = std::strerror(errno);
