@@ -113,14 +113,15 @@ void RecordTarget(std::optional<std::int64_t>& target, std::int64_t position) {
     if (!target) target = position;
 }
 
-void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
+// False when the entry's value does not lie in the block.
+bool ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     const int tag = static_cast<int>(FieldNumber<2>(walk, entry));
     const int type = static_cast<int>(FieldNumber<2>(walk, entry.substr(2)));
     const auto count = static_cast<std::int32_t>(FieldNumber<4>(walk, entry.substr(4)));
     const auto offset = static_cast<std::int32_t>(FieldNumber<4>(walk, entry.substr(8)));
 
     const std::int64_t length = std::int64_t{count} * TypeSize(type);
-    if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
+    if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) return false;
 
     // The GPS directory is read for its own entries: pointers in it lead nowhere.
     if (kind != kGpsDirectory) {
@@ -136,36 +137,46 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     std::string_view value = entry.substr(8, static_cast<std::size_t>(std::min<std::int64_t>(length, 4)));
     if (length > 4) {
         const std::int64_t position = walk.header + offset;
-        if (!walk.file.Contains(position, length)) throw ReadFailure{};
-        if (!HasTagRule(kind, tag) && !IsThumbnailEntry(kind, tag)) return;
+        if (!walk.file.Contains(position, length)) return false;
+        if (!HasTagRule(kind, tag) && !IsThumbnailEntry(kind, tag)) return true;
         value = ReadCounted(walk, position, std::min(length, kMostValueBytes));
     }
     if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
     InterpretTag(kind, tag, value);
     NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
+    return true;
 }
 
-// Hands every entry to InterpretTag; gives the next-directory offset.
-std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
+// Hands every entry to InterpretTag; gives the next-directory offset, or nothing when the
+// directory's fields or a value do not lie in the block. That failure, the one real files show most
+// (a pointer that leads outside, a maker note of another layout), is found without a
+// read that fails: the first exception of a program can cost more than a report.
+std::optional<std::int32_t> ReadDirectory(WalkState& walk, const Directory& dir) {
     if (walk.directoriesRead.size() == kMostDirectories ||
         !walk.directoriesRead.insert(dir.position).second) {
         throw ReadFailure{};
     }
+    if (!walk.file.Contains(dir.position, 2)) return std::nullopt;
     const std::int64_t count = ReadField<2>(walk, dir.position);
+    if (!walk.file.Contains(dir.position + 2, kEntrySize * count)) return std::nullopt;
     if (count > 0) {
         // Held apart from the source, whose bytes the values' reads replace.
         walk.entries.assign(ReadCounted(walk, dir.position + 2, kEntrySize * count));
         const std::string_view view = walk.entries;
         for (std::int64_t i = 0; i < count; ++i) {
-            ReadEntry(walk, dir.kind, view.substr(static_cast<std::size_t>(kEntrySize * i),
-                                                  static_cast<std::size_t>(kEntrySize)));
+            if (!ReadEntry(walk, dir.kind, view.substr(static_cast<std::size_t>(kEntrySize * i),
+                                                       static_cast<std::size_t>(kEntrySize)))) {
+                return std::nullopt;
+            }
         }
     }
     // A maker note holds no next-directory offset, and none is read behind the GPS directory.
     if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer) {
         return 0;
     }
-    return static_cast<std::int32_t>(ReadField<4>(walk, dir.position + 2 + kEntrySize * count));
+    const std::int64_t next = dir.position + 2 + kEntrySize * count;
+    if (!walk.file.Contains(next, 4)) return std::nullopt;
+    return static_cast<std::int32_t>(ReadField<4>(walk, next));
 }
 
 // Only the first directory and Exif directories are needed for a report; a failure in any
@@ -225,23 +236,22 @@ void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWa
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
 
-    std::int32_t firstOffset = 0;
-    try {
-        firstOffset = static_cast<std::int32_t>(ReadField<4>(walk, tiffHeader + 4));
-    } catch (const ReadFailure&) {
-        if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw;
+    if (!block.Contains(tiffHeader + 4, 4)) {
+        if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw ReadFailure{};
         return;
     }
+    const auto firstOffset = static_cast<std::int32_t>(ReadField<4>(walk, tiffHeader + 4));
 
     std::optional<Directory> dir = Directory{tiffHeader + firstOffset, how.firstKind, reached};
     while (dir) {
-        std::int32_t nextOffset = 0;
+        std::optional<std::int32_t> nextOffset;
         try {
             nextOffset = ReadDirectory(walk, *dir);
         } catch (const ReadFailure&) {
             if (ReportNeeds(*dir)) throw;
         }
-        dir = NextDirectory(walk, *dir, nextOffset);
+        if (!nextOffset && ReportNeeds(*dir)) throw ReadFailure{};
+        dir = NextDirectory(walk, *dir, nextOffset.value_or(0));
     }
     PlaceThumbnail(walk.thumbnail, tiffHeader, block.Size());
 }
