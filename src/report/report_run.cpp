@@ -109,8 +109,8 @@ ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container
     return report.Complete();
 }
 
-ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
-    platform::InputFile file(path);
+ReportResult ReadReport(const std::string& path, platform::InputFile& file,
+                        ReportBuilder& report) {
     if (!file.IsOpen()) return report.End(ReportEnding::NotReadable);
     const std::optional<std::uint64_t> size = file.Size();
     if (!size || *size > static_cast<std::uint64_t>(INT64_MAX)) {
@@ -156,10 +156,20 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
 }  // namespace
 
 ReportResult RunReport(const std::string& path) {
+    try {
+        platform::InputFile file(path);
+        return RunReport(path, file);
+    } catch (const std::bad_alloc&) {
+    }
+    ClearPictureInfo();
+    return ReportBuilder().End(ReportEnding::NotReadable);
+}
+
+ReportResult RunReport(const std::string& path, platform::InputFile& file) {
     ClearPictureInfo();
     ReportBuilder report;
     try {
-        return ReadReport(path, report);
+        return ReadReport(path, file, report);
     } catch (const ReadFailure&) {
     } catch (const std::bad_alloc&) {
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "container/container_kind.h"
+#include "platform/platform.h"
 
 enum class ReportEnding {
     Complete,     // every section written
@@ -30,6 +31,8 @@ struct ReportResult {
 
 // Clears PicInfo, reads the file at the full path `path` and builds its report.
 ReportResult RunReport(const std::string& path);
+// The same for the file at `path` already opened as `file`.
+ReportResult RunReport(const std::string& path, platform::InputFile& file);
 
 // The text of the report's error line; empty for a complete report.
 std::string_view ErrorLine(const ReportResult& report);
