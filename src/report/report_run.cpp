@@ -24,16 +24,18 @@ constexpr std::string_view kStartOfImage = "\xFF\xD8";
 constexpr std::string_view kExifIdentifier{"Exif\0\0", 6};
 
 // The offset of the FF byte of the first byte pair FF E1 in the file, read window by window
-// so that a file's size does not matter when the pair is near its start; -1 when none.
+// so that a file's size does not matter when the pair is near its start; -1 when none. Only
+// the FF bytes are looked at, which a picture's data hold few of.
 std::int64_t FindApp1Marker(FileByteSource& source) {
     bool previousWasFF = false;
     for (std::int64_t offset = 0; offset < source.Size();) {
         const std::string_view window = source.Window(offset);
         if (previousWasFF && static_cast<unsigned char>(window[0]) == 0xE1) return offset - 1;
-        for (std::size_t i = 0; i + 1 < window.size(); ++i) {
-            if (static_cast<unsigned char>(window[i]) == 0xFF &&
-                static_cast<unsigned char>(window[i + 1]) == 0xE1) {
-                return offset + static_cast<std::int64_t>(i);
+        // find() looks for the FF bytes with memchr.
+        for (std::size_t at = window.find('\xFF'); at < window.size() - 1;
+             at = window.find('\xFF', at + 1)) {
+            if (static_cast<unsigned char>(window[at + 1]) == 0xE1) {
+                return offset + static_cast<std::int64_t>(at);
             }
         }
         previousWasFF = static_cast<unsigned char>(window.back()) == 0xFF;
