@@ -28,7 +28,6 @@ std::string Number(std::uint64_t number, int width, bool bigEndian) {
 }
 
 std::string Le(std::uint64_t number, int width) { return Number(number, width, false); }
-std::string Be(std::uint64_t number, int width) { return Number(number, width, true); }
 
 std::string Entry(std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t field) {
     return Le(tag, 2) + Le(type, 2) + Le(count, 4) + Le(field, 4);
@@ -79,19 +78,8 @@ void WriteLongChain(const std::string& path, bool throughExifPointers) {
 void WriteRepeatedExtents(const std::string& path, int extents) {
     ExifBuilder exif;
     exif.Add(exif.First(), 0x010F, Ascii("Maker"));
-    const std::string data = HeifExifItem(exif.Tiff()) + std::string(2u << 20, 'x');
-    const std::string info = Be(1, 2) + FullBox("infe", 2, Be(1, 2) + Be(0, 2) + "Exif\0"s);
-    const std::string hdlr = FullBox("hdlr", 0, std::string(4, '\0') + "pict" + std::string(13, '\0'));
-    const std::string ftyp = Box("ftyp", "heic\0\0\0\0mif1heic"s);
-    // The offset of the media data: behind ftyp, meta and the mdat header.
-    const std::size_t ilocSize = 12 + 2 + 2 + 6 + 8 * static_cast<std::size_t>(extents);
-    const std::size_t metaSize = 12 + hdlr.size() + 8 + 4 + info.size() + ilocSize;
-    const std::uint64_t dataAt = ftyp.size() + metaSize + 8;
-    std::string locations = "\x44\x00"s + Be(1, 2) + Be(1, 2) + Be(0, 2) + Be(extents, 2);
-    for (int i = 0; i < extents; ++i) locations += Be(dataAt, 4) + Be(data.size(), 4);
-    const std::string meta =
-        FullBox("meta", 0, hdlr + FullBox("iinf", 0, info) + FullBox("iloc", 0, locations));
-    WriteFile(path, ftyp + meta + Box("mdat", data));
+    const std::string item = HeifExifItem(exif.Tiff()) + std::string(2u << 20, 'x');
+    WriteFile(path, HeifFileRepeatingExtent(item, extents));
 }
 
 // A PNG file: its header chunk, `before`, a picture, then `behind`.
@@ -129,6 +117,10 @@ int main(int argc, char** argv) {
     HeifLayout manyItems;
     manyItems.otherItems = 5000;
     WriteFile(at("heif-5000-items.heic"), HeifFile(HeifExifItem(SmallTiff()), manyItems));
+    HeifLayout mostItems;
+    mostItems.ilocVersion = 2;
+    mostItems.otherItems = 65'000;
+    WriteFile(at("heif-65000-items.heic"), HeifFile(HeifExifItem(SmallTiff()), mostItems));
     std::string boxes = Box("ftyp", "heic\0\0\0\0mif1heic"s);
     for (int i = 0; i < 1'100'000; ++i) boxes += Box("free", "");
     WriteFile(at("heif-1m-boxes.heic"), boxes);
@@ -143,6 +135,19 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 87'000; ++i) candidates += PngChunk("eXIf", "");
     WriteFile(at("png-87000-candidates-behind-picture.png"), Png("", candidates + "end"));
     WriteSparse(at("png-5gb-sparse-chunks.png"), "\x89PNG\r\n\x1A\n"s, 5'000'000'000);
+
+    std::string frames;
+    for (int i = 0; i < 87'000; ++i) frames += RiffChunk("EXIF", "");
+    WriteFile(at("webp-87000-candidates-behind-frames.webp"),
+              WebpFileWithChunks({RiffChunk("VP8X", "\x02"s + std::string(9, '\0')),
+                                  RiffChunk("ANMF", Filler(1000)), frames + "end"}));
+
+    // A JPEG without EXIF data: its picture bytes dense, an FF 00 pair among each 256 as in
+    // compressed data, or a sparse file of zeros.
+    std::string picture = Filler(78'000'000);
+    for (std::size_t i = 0; i + 1 < picture.size(); i += 256) picture.replace(i, 2, "\xFF\0"s);
+    WriteFile(at("jpeg-78mb-without-exif.jpg"), "\xFF\xD8"s + picture);
+    WriteSparse(at("jpeg-5gb-sparse-without-exif.jpg"), "\xFF\xD8"s, 5'000'000'000);
 
     for (const std::size_t app1 : {4085u, 4088u, 4091u, 69'624u}) {
         WriteFile(at("jpeg-app1-at-" + std::to_string(app1) + ".jpg"), JpegWithExifAt(app1, SmallTiff()));

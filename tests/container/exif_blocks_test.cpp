@@ -224,6 +224,17 @@ TEST(FindExifBlocks, LongChunkListsAreWalkedAndTheirEndSearchedOnce) {
     EXPECT_TRUE(Find(chain, ContainerKind::Png).empty());
 }
 
+// An Exif item of 2 MiB may lie in a thousand pieces; the same 2 MiB listed a thousand times
+// would make a block of 2 GiB from a file of 2 MB, and is refused.
+TEST(FindExifBlocks, AnItemInAThousandPiecesIsFoundButOneExtentRepeatedIsRefused) {
+    const std::string tiff = SmallTiff() + std::string(2 << 20, 'x');
+    const std::string item = HeifExifItem(tiff);
+    HeifLayout pieces = Layout(0, 4, 4, 0, 0, false, 1024);
+    ExpectOneBlock(HeifFile(item, pieces), ContainerKind::Heif, tiff);
+    ASSERT_EQ(Find(HeifFileRepeatingExtent(item, 1), ContainerKind::Heif).size(), 1u);
+    EXPECT_THROW(Find(HeifFileRepeatingExtent(item, 1024), ContainerKind::Heif), ReadFailure);
+}
+
 TEST(FindExifBlocks, AWebpExifChunkIsFoundWithOrWithoutItsIdentifier) {
     const std::string tiff = SmallTiff();
     for (const bool animated : {false, true}) {

@@ -166,6 +166,27 @@ std::string HeifFile(const std::string& exifItem, const HeifLayout& layout) {
     return HeifFileAt(exifItem, layout, mediaStart);
 }
 
+std::string HeifFileRepeatingExtent(const std::string& exifItem, int times) {
+    using namespace std::string_literals;
+    const std::string info =
+        BigEndian(1, 2) + FullBox("infe", 2, BigEndian(1, 2) + BigEndian(0, 2) + "Exif\0"s);
+    const std::string hdlr =
+        FullBox("hdlr", 0, std::string(4, '\0') + "pict" + std::string(13, '\0'));
+    const std::string ftyp = Box("ftyp", "heic\0\0\0\0mif1heic"s);
+    // The offset of the media data: behind ftyp, meta and the mdat header.
+    const std::size_t ilocSize = 12 + 2 + 2 + 6 + 8 * static_cast<std::size_t>(times);
+    const std::size_t metaSize = 12 + hdlr.size() + 8 + 4 + info.size() + ilocSize;
+    const std::uint64_t dataAt = ftyp.size() + metaSize + 8;
+    std::string locations = "\x44\x00"s + BigEndian(1, 2) + BigEndian(1, 2) + BigEndian(0, 2) +
+                            BigEndian(static_cast<std::uint64_t>(times), 2);
+    for (int i = 0; i < times; ++i) {
+        locations += BigEndian(dataAt, 4) + BigEndian(exifItem.size(), 4);
+    }
+    const std::string meta =
+        FullBox("meta", 0, hdlr + FullBox("iinf", 0, info) + FullBox("iloc", 0, locations));
+    return ftyp + meta + Box("mdat", exifItem);
+}
+
 const std::string_view kCanonUuid{
     "\x85\xC0\xB6\x87\x82\x0F\x11\xE0\x81\x11\xF4\xCE\x46\x2B\x6A\x48", 16};
 

@@ -44,6 +44,8 @@ struct HeifLayout {
 // ftyp, meta (hdlr, pitm, iinf, iloc, idat when asked) and mdat with a picture item and the
 // Exif item; `exifItem` empty leaves the Exif item out.
 std::string HeifFile(const std::string& exifItem, const HeifLayout& layout = {});
+// A HEIF file whose Exif item lists the same extent, which holds `exifItem`, `times` times.
+std::string HeifFileRepeatingExtent(const std::string& exifItem, int times);
 
 // The user type of the maker's uuid box in CR3 files.
 extern const std::string_view kCanonUuid;
