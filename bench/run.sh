@@ -25,7 +25,7 @@ rm -rf "$data"
 build/native/tools/make-bench-files "$data"
 ours=$root/build/native/src/fotoskop-report
 floor=$root/build/native/bench-floor
-cc -O2 -o "$floor" bench/floor_read.c
+cc -O2 -static -o "$floor" bench/floor_read.c
 
 # name and command prefix of each tool; the file names follow.
 tools=("fotoskop-report|$ours")
