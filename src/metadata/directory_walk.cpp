@@ -19,17 +19,16 @@ namespace {
 constexpr int kExifPointerTag = 0x8769;
 constexpr int kMakerNoteTag = 0x927C;
 constexpr int kGpsPointerTag = 0x8825;
+constexpr int kInteropPointerTag = 0xA005;
 constexpr std::int64_t kEntrySize = 12;
 
 // What one walk may cost, far beyond what any camera or scanner writes, so that a crafted
 // block costs no more than a moment: the directories it chains one behind another (the chain
-// ends there), the directories it reads and the bytes it reads (beyond them a directory
-// fails as one read twice does), and the part of one value that a rule is given (a longer
-// value is cut).
+// ends there), and the directories and bytes it reads (beyond them a directory fails as one
+// read twice does).
 constexpr int kMostChained = 16 * 1024;
 constexpr std::size_t kMostDirectories = 32 * 1024;
 constexpr std::int64_t kMostBytesRead = 16 * 1024 * 1024;
-constexpr std::int64_t kMostValueBytes = 64 * 1024;
 
 // How the walk came to a directory.
 enum class Reached {
@@ -38,6 +37,7 @@ enum class Reached {
     ThroughExifPointer,
     ThroughMakerNote,
     ThroughGpsPointer,
+    ThroughInteropPointer,
 };
 
 struct Directory {
@@ -53,6 +53,7 @@ struct WalkState {
     std::optional<std::int64_t> exifTarget;
     std::optional<std::int64_t> makerNoteTarget;
     std::optional<std::int64_t> gpsTarget;
+    std::optional<std::int64_t> interopTarget;
     std::unordered_set<std::int64_t> directoriesRead;
     std::int64_t bytesLeft = kMostBytesRead;
     int chainedLeft = kMostChained;
@@ -123,23 +124,30 @@ bool ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     const std::int64_t length = std::int64_t{count} * TypeSize(type);
     if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) return false;
 
-    // The GPS directory is read for its own entries: pointers in it lead nowhere.
-    if (kind != kGpsDirectory) {
+    // The GPS and interoperability directories are read for their own entries: pointers in
+    // them lead nowhere.
+    if (kind != kGpsDirectory && kind != kInteropDirectory) {
         if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
         if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
     }
     if (tag == kGpsPointerTag && kind == kFirstDirectory) {
         RecordTarget(walk.gpsTarget, walk.header + offset);
     }
+    if (tag == kInteropPointerTag && kind == kExifDirectory) {
+        RecordTarget(walk.interopTarget, walk.header + offset);
+    }
 
     // Values of up to four bytes stand in the entry itself. A longer one is read only when a
     // rule uses it; for any other the file need only hold it.
-    std::string_view value = entry.substr(8, static_cast<std::size_t>(std::min<std::int64_t>(length, 4)));
+    std::string_view value =
+        entry.substr(8, static_cast<std::size_t>(std::min<std::int64_t>(length, 4)));
     if (length > 4) {
         const std::int64_t position = walk.header + offset;
         if (!walk.file.Contains(position, length)) return false;
-        if (!HasTagRule(kind, tag) && !IsThumbnailEntry(kind, tag)) return true;
-        value = ReadCounted(walk, position, std::min(length, kMostValueBytes));
+        std::int64_t read = RuleValueBytes(kind, tag, length);
+        if (IsThumbnailEntry(kind, tag)) read = std::max(read, std::min(length, kMostValueBytes));
+        if (read == 0) return true;
+        value = ReadCounted(walk, position, read);
     }
     if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
     InterpretTag(kind, tag, value);
@@ -170,8 +178,10 @@ std::optional<std::int32_t> ReadDirectory(WalkState& walk, const Directory& dir)
             }
         }
     }
-    // A maker note holds no next-directory offset, and none is read behind the GPS directory.
-    if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer) {
+    // A maker note holds no next-directory offset, and none is read behind the GPS and
+    // interoperability directories.
+    if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer ||
+        dir.reached == Reached::ThroughInteropPointer) {
         return 0;
     }
     const std::int64_t next = dir.position + 2 + kEntrySize * count;
@@ -212,6 +222,9 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
     if (const auto gps = TakeTarget(walk.gpsTarget)) {
         return Directory{*gps, kGpsDirectory, Reached::ThroughGpsPointer};
     }
+    if (const auto interop = TakeTarget(walk.interopTarget)) {
+        return Directory{*interop, kInteropDirectory, Reached::ThroughInteropPointer};
+    }
     return std::nullopt;
 }
 
@@ -232,9 +245,12 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
 void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
     const Reached reached = StartOf(how.firstKind);
     if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return;
-    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, kMostBytesRead, kMostChained, {}, {}, {}};
+    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, kMostBytesRead,
+                   kMostChained, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
-    if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
+    if (!how.followPointers) {
+        walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = walk.interopTarget = -1;
+    }
 
     if (!block.Contains(tiffHeader + 4, 4)) {
         if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw ReadFailure{};

@@ -14,6 +14,7 @@
 #include "language/lang_table.h"
 #include "metadata/byte_source.h"
 #include "metadata/picture_info.h"
+#include "support/colour_profile_files.h"
 #include "support/exif_builder.h"
 #include "support/memory_byte_source.h"
 #include "support/sparse_byte_source.h"
@@ -800,7 +801,35 @@ TEST_F(DirectoryWalkTest, LongValuesCostOnlyWhatTheRulesUse) {
     }
 }
 
-// A sparse file of 5 GB with three values of almost 2 GiB: two no rule uses, and Model.
+// A value is cut to its first 64 KiB, but a colour profile's description may stand behind
+// them: a profile is given whole.
+TEST_F(DirectoryWalkTest, AColourProfileOfMoreThan64KibIsGivenWhole) {
+    const std::string small = fixture::ColourProfile(fixture::TextDescription("Wide Gamut RGB"));
+    // 100,000 bytes in front of the tags' data: the profile's size and both tags' offsets grow.
+    constexpr std::uint32_t kMore = 100'000;
+    constexpr std::size_t kTagDataAt = 128 + 4 + 2 * 12;
+    const auto grown = [&small](std::size_t at) {
+        std::uint32_t number = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            number = number << 8 | static_cast<unsigned char>(small[at + i]);
+        }
+        number += kMore;
+        return std::string{static_cast<char>(number >> 24), static_cast<char>(number >> 16),
+                           static_cast<char>(number >> 8), static_cast<char>(number)};
+    };
+    const std::string profile = grown(0) + small.substr(4, 136 - 4) + grown(136) +
+                                small.substr(140, 148 - 140) + grown(148) +
+                                small.substr(152, kTagDataAt - 152) + std::string(kMore, '\0') +
+                                small.substr(kTagDataAt);
+
+    fixture::ExifBuilder b;
+    b.Add(b.First(), 0x010F, fixture::Ascii("Maker"));
+    b.Add(b.First(), 0x8773, fixture::Undefined(profile));
+    EXPECT_EQ(Walk(b.Tiff()).ColourProfileDescription, "Wide Gamut RGB");
+}
+
+// A sparse file of 5 GB with three values of almost 2 GiB: one no rule uses, a colour profile
+// longer than any that is read, and the Model.
 TEST_F(DirectoryWalkTest, AFileOfGigabytesCostsTheBytesOfItsDirectories) {
     constexpr std::int64_t kSize = 5'000'000'000;
     constexpr std::uint32_t kLength = 0x7FFFFFF0;

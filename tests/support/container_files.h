@@ -40,9 +40,10 @@ struct HeifLayout {
     int otherItems = 0;   // further picture items, listed before the Exif item
     std::size_t pictureSize = 256;
     std::string brand = "heic";
+    std::string properties;  // boxes of the item properties (iprp, ipco); none when empty
 };
-// ftyp, meta (hdlr, pitm, iinf, iloc, idat when asked) and mdat with a picture item and the
-// Exif item; `exifItem` empty leaves the Exif item out.
+// ftyp, meta (hdlr, pitm, iinf, iloc, iprp and idat when asked) and mdat with a picture
+// item and the Exif item; `exifItem` empty leaves the Exif item out.
 std::string HeifFile(const std::string& exifItem, const HeifLayout& layout = {});
 // A HEIF file whose Exif item lists the same extent, which holds `exifItem`, `times` times.
 std::string HeifFileRepeatingExtent(const std::string& exifItem, int times);
