@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Times fotoskop-report side by side with the EXIF tools that are installed, in one run:
 #   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, on every thread the tool
-#   takes and on one (the hidden option --threads=1), against the read floor too (bench/
-#   floor_read.c: open, read 64 KiB, close), (c) a JPEG of 120 MB,
+#   takes and on one (the hidden option --threads=1), (c) a JPEG of 120 MB,
 #   (d) one camera-sized file of every other container against the peers that read them,
 #   (e) a raw file of 100 MB against one of 100 KB, (f) a folder tree of 525 files of every
-#   container with -r, on one thread and against the read floor too, (g) the same tree as JSON.
+#   container with -r, on one thread too, (g) the same tree as JSON.
+# (a), (b) and (f) also time the read floor (bench/floor_read.c: open, read 64 KiB, close).
 # Prints wall time and peak memory, and fotoskop-report's ratio against each peer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
