@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "report/json_record.h"
+#include "report/plain_text.h"
 #include "report/report_run.h"
 
 namespace {
@@ -93,7 +94,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
             }
             options.maxThreads = threads;
         } else {
-            error = "unknown option " + argument;
+            error = "unknown option " + PlainText(argument);
             return std::nullopt;
         }
     }
@@ -163,8 +164,8 @@ void FindFiles(const Options& options, const std::vector<std::string>& paths,
                const std::function<void(TreeFile)>& file,
                const std::function<void(std::string)>& errorLine) {
     const TreeWalk walk{file, [&errorLine](UnreadableFolder folder) {
-                            errorLine("fotoskop-report: cannot read folder " + folder.path + ": " +
-                                      folder.reason + "\n");
+                            errorLine("fotoskop-report: cannot read folder " +
+                                      PlainText(folder.path) + ": " + folder.reason + "\n");
                         }};
     for (const std::string& path : paths) {
         if (options.recursive && IsFolder(path)) {
