@@ -27,3 +27,7 @@ inline constexpr std::int64_t kMostValueBytes = 64 * 1024;
 // to 4 MiB (a longer one is not read, as in any other container); 0 when it has no rule for
 // the entry, whose value is never looked at.
 std::int64_t RuleValueBytes(int kind, int tag, std::int64_t length);
+
+// Writes the texts of PicInfo that the language words again, in the language active now, from
+// its WordedEntries; the file is not read again.
+void WordAgain();
