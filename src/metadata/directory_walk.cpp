@@ -42,6 +42,14 @@ constexpr Layout kBig{8, 8, 20};
 // BigTIFF's entry count is 8 bytes wide; no real directory comes near this many entries.
 constexpr std::uint64_t kMaxEntries = 0xFFFF;
 
+// What one walk may cost, far beyond what any camera or scanner writes, so that a crafted
+// block costs no more than a moment: the directories it chains one behind another (the chain
+// ends there), and the directories and bytes it reads (beyond them a directory fails as one
+// read twice does).
+constexpr int kMostChained = 16 * 1024;
+constexpr std::size_t kMostDirectories = 32 * 1024;
+constexpr std::int64_t kMostBytesRead = 16 * 1024 * 1024;
+
 // How the walk came to a directory.
 enum class Reached {
     AsFirst,
@@ -70,6 +78,8 @@ struct WalkState {
     std::optional<std::int64_t> gpsTarget;
     std::optional<std::int64_t> interopTarget;
     std::unordered_set<std::int64_t> directoriesRead;
+    std::int64_t bytesLeft = kMostBytesRead;
+    int chainedLeft = kMostChained;
     ThumbnailEntries thumbnail;
     std::vector<std::int64_t> subDirectories;
     BlockFindings findings;
@@ -113,6 +123,13 @@ int ElementSize(int type) {
     if (type == kIfd) return 4;
     if (type >= kLong8 && type <= kIfd8) return 8;
     return TypeSize(type);
+}
+
+// The bytes at `position`, counted against what the walk may read.
+std::string_view ReadCounted(WalkState& walk, std::int64_t position, std::int64_t length) {
+    if (length > walk.bytesLeft) throw ReadFailure{};
+    walk.bytesLeft -= length;
+    return walk.file.View(position, length);
 }
 
 // The width over which a big-endian value's bytes are reversed: each element, and each
@@ -162,7 +179,8 @@ bool IsPanasonicTiffTag(int tag) {
            std::end(kPanasonicTiffTags);
 }
 
-void ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
+// False when the entry's value does not lie in the block.
+bool ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
                DirectoryPictureEntries& pictures) {
     const int kind = dir.kind;
     const int fieldWidth = walk.layout.fieldWidth;
@@ -180,7 +198,7 @@ void ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
             walk.findings.embeddedJpeg =
                 PicturePlace{walk.header + offset, static_cast<std::int64_t>(countField)};
         }
-        if (!IsPanasonicTiffTag(tag)) return;
+        if (!IsPanasonicTiffTag(tag)) return true;
     }
 
     // A count beyond 31 bits gives a negative length, which fails below.
@@ -189,7 +207,7 @@ void ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
             ? std::numeric_limits<std::uint32_t>::max()
             : countField));
     const std::int64_t length = count * ElementSize(type);
-    if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
+    if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) return false;
 
     // The GPS, interoperability and sub-directories are read for their own entries: pointers
     // in them lead nowhere.
@@ -204,12 +222,25 @@ void ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
         RecordTarget(walk.interopTarget, walk.header + offset);
     }
 
-    // Values of up to the field's width stand in the entry itself. A sub-directory is read
-    // for the single numbers that place its picture, which always stand there.
+    // Values of up to the field's width stand in the entry itself. A longer one is read only
+    // when a rule uses it, or it places a thumbnail or sub-directories; for any other the file
+    // need only hold it. A sub-directory is read for the single numbers that place its
+    // picture, which always stand in the entry.
     const bool inEntry = length <= fieldWidth;
-    if (kind == kSubDirectory && !inEntry) return;
-    std::string_view value = inEntry ? offsetField.substr(0, static_cast<std::size_t>(length))
-                                     : walk.file.View(walk.header + offset, length);
+    if (kind == kSubDirectory && !inEntry) return true;
+    std::string_view value = offsetField.substr(0, static_cast<std::size_t>(std::min<std::int64_t>(length, fieldWidth)));
+    if (!inEntry) {
+        const std::int64_t position = walk.header + offset;
+        if (!walk.file.Contains(position, length)) return false;
+        std::int64_t read = RuleValueBytes(kind, tag, length);
+        if (IsThumbnailEntry(kind, tag)) read = std::max(read, std::min(length, kMostValueBytes));
+        if (tag == kSubDirectoriesTag) {
+            const auto most = static_cast<std::int64_t>(kMaxSubDirectories) * 8;
+            read = std::max(read, std::min(length, most));
+        }
+        if (read == 0) return true;
+        value = ReadCounted(walk, position, read);
+    }
     if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
     InterpretTag(kind, tag, value);
     NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
@@ -218,26 +249,36 @@ void ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
     if (tag == kSubDirectoriesTag && kind >= kFirstDirectory && kind < kMakerNoteDirectory) {
         RecordSubDirectories(walk, type, value);
     }
+    return true;
 }
 
-// Hands every entry to InterpretTag; gives the next-directory offset.
-std::int64_t ReadDirectory(WalkState& walk, const Directory& dir) {
-    if (!walk.directoriesRead.insert(dir.position).second) throw ReadFailure{};
+// Hands every entry to InterpretTag; gives the next-directory offset, or nothing when the
+// directory's fields or a value do not lie in the block. That failure, the one real files show most
+// (a pointer that leads outside, a maker note of another layout), is found without a
+// read that fails: the first exception of a program can cost more than a report.
+std::optional<std::int64_t> ReadDirectory(WalkState& walk, const Directory& dir) {
+    if (walk.directoriesRead.size() == kMostDirectories ||
+        !walk.directoriesRead.insert(dir.position).second) {
+        throw ReadFailure{};
+    }
     const Layout& layout = walk.layout;
+    if (!walk.file.Contains(dir.position, layout.countWidth)) return std::nullopt;
     const std::uint64_t count = ReadField(walk, dir.position, layout.countWidth);
     if (count > kMaxEntries) throw ReadFailure{};
     const std::int64_t entriesAt = dir.position + layout.countWidth;
     const std::int64_t entriesLength = layout.entrySize * static_cast<std::int64_t>(count);
+    if (!walk.file.Contains(entriesAt, entriesLength)) return std::nullopt;
     DirectoryPictureEntries pictures;
     if (count > 0) {
         // Held apart from the source, whose bytes the values' reads replace.
-        walk.entries.assign(walk.file.View(entriesAt, entriesLength));
+        walk.entries.assign(ReadCounted(walk, entriesAt, entriesLength));
         const std::string_view view = walk.entries;
         for (std::uint64_t i = 0; i < count; ++i) {
-            ReadEntry(walk, dir,
-                      view.substr(static_cast<std::size_t>(layout.entrySize * static_cast<std::int64_t>(i)),
-                                  static_cast<std::size_t>(layout.entrySize)),
-                      pictures);
+            const auto at = static_cast<std::size_t>(layout.entrySize * static_cast<std::int64_t>(i));
+            if (!ReadEntry(walk, dir, view.substr(at, static_cast<std::size_t>(layout.entrySize)),
+                           pictures)) {
+                return std::nullopt;
+            }
         }
     }
     if ((dir.kind >= kFirstDirectory && dir.kind < kMakerNoteDirectory) ||
@@ -251,7 +292,9 @@ std::int64_t ReadDirectory(WalkState& walk, const Directory& dir) {
         dir.reached == Reached::ThroughSubDirectories) {
         return 0;
     }
-    return SignedOffset(walk, ReadField(walk, entriesAt + entriesLength, layout.fieldWidth));
+    const std::int64_t next = entriesAt + entriesLength;
+    if (!walk.file.Contains(next, layout.fieldWidth)) return std::nullopt;
+    return SignedOffset(walk, ReadField(walk, next, layout.fieldWidth));
 }
 
 // Only the first directory and Exif directories are needed for a report; a failure in any
@@ -271,7 +314,10 @@ std::optional<std::int64_t> TakeTarget(std::optional<std::int64_t>& target) {
 
 std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
                                        std::int64_t nextOffset) {
-    if (nextOffset > 0) return Directory{walk.header + nextOffset, dir.kind + 1, Reached::ThroughChain};
+    if (nextOffset > 0 && walk.chainedLeft > 0) {
+        --walk.chainedLeft;
+        return Directory{walk.header + nextOffset, dir.kind + 1, Reached::ThroughChain};
+    }
     if (const auto exif = TakeTarget(walk.exifTarget)) {
         return Directory{*exif, kExifDirectory, Reached::ThroughExifPointer};
     }
@@ -314,7 +360,7 @@ BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const Ti
     if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return {};
     const Layout& layout = how.bigTiff ? kBig : kClassic;
     WalkState walk{block, tiffHeader, how.bigEndian, layout, how.makersFirstDirectory,
-                   {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+                   {}, {}, {}, {}, {}, kMostBytesRead, kMostChained, {}, {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) {
         walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = walk.interopTarget = -1;
@@ -322,24 +368,24 @@ BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const Ti
 
     // The first directory's offset follows the byte-order mark and the identification
     // number; in BigTIFF behind the offsets' width and a reserved field as well.
-    std::int64_t firstOffset = 0;
-    try {
-        const std::int64_t field = tiffHeader + (how.bigTiff ? 8 : 4);
-        firstOffset = SignedOffset(walk, ReadField(walk, field, layout.fieldWidth));
-    } catch (const ReadFailure&) {
-        if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw;
+    const std::int64_t firstField = tiffHeader + (how.bigTiff ? 8 : 4);
+    if (!block.Contains(firstField, layout.fieldWidth)) {
+        if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw ReadFailure{};
         return {};
     }
+    const std::int64_t firstOffset =
+        SignedOffset(walk, ReadField(walk, firstField, layout.fieldWidth));
 
     std::optional<Directory> dir = Directory{tiffHeader + firstOffset, how.firstKind, reached};
     while (dir) {
-        std::int64_t nextOffset = 0;
+        std::optional<std::int64_t> nextOffset;
         try {
             nextOffset = ReadDirectory(walk, *dir);
         } catch (const ReadFailure&) {
             if (ReportNeeds(*dir)) throw;
         }
-        dir = NextDirectory(walk, *dir, nextOffset);
+        if (!nextOffset && ReportNeeds(*dir)) throw ReadFailure{};
+        dir = NextDirectory(walk, *dir, nextOffset.value_or(0));
     }
     PlaceThumbnail(walk.thumbnail, tiffHeader, block.Size());
     return std::move(walk.findings);

@@ -66,7 +66,9 @@ std::vector<FileRange> WalkBlocks(std::vector<ReadyBlock>& ready,
                                   std::vector<BlockFindings>& findings) {
     std::vector<FileRange> pictures;
     for (ReadyBlock& block : ready) {
-        findings.push_back(WalkTiffBlock(*block.opened.source, block.opened.tiffHeader, block.how));
+        ByteSource& source = *block.opened.source;
+        source.Hold(block.opened.tiffHeader, source.Size() - block.opened.tiffHeader);
+        findings.push_back(WalkTiffBlock(source, block.opened.tiffHeader, block.how));
         // A block in pieces counts its positions from its byte-order mark, not in the file:
         // a thumbnail or picture place in it would point elsewhere.
         if (block.pieced) {
