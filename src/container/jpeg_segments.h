@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "container/block_byte_source.h"
+#include "container/description_places.h"
 #include "metadata/byte_source.h"
 
 // One APP2 "ICC_PROFILE" segment: a piece of the colour profile, which may be spread over
@@ -25,6 +26,11 @@ struct JpegSegments {
     // its first byte is the TIFF header's byte-order mark.
     std::optional<FileRange> exif;
     std::vector<IccPiece> iccPieces;  // in the order of the file
+    // The data of the first APP1 segment with the XMP identifier, behind it; the pieces of
+    // extended XMP; the image resources of the first APP13 segment "Photoshop 3.0".
+    std::optional<FileRange> xmp;
+    std::vector<ExtendedXmpPiece> extendedXmp;
+    std::optional<FileRange> photoshopResources;
 };
 
 // A walk looks at no more segments than this, and skips no longer run of fill bytes before

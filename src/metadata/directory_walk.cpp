@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "common/text_helpers.h"
+#include "metadata/packet_entries.h"
 #include "metadata/picture_info.h"
 #include "metadata/tag_interpretation.h"
 #include "metadata/thumbnail_place.h"
@@ -120,6 +121,7 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     }
 
     // Values of up to four bytes stand in the entry itself.
+    if (length > 4) NotePacketEntry(kind, tag, walk.header + offset, length);
     std::string_view value = length > 4 ? walk.file.View(walk.header + offset, length)
                                         : entry.substr(8, static_cast<std::size_t>(length));
     if (walk.bigEndian) value = LittleEndianValue(walk, value, type);

@@ -60,8 +60,11 @@ ContainerWalk WalkContainer(ByteSource& file, ContainerKind kind) {
     for (ReadyBlock& block : ready) {
         WalkTiffBlock(*block.opened.source, block.opened.tiffHeader, block.how);
         // A block in pieces counts its positions from its byte-order mark, not in the file:
-        // a thumbnail place in it would point elsewhere.
-        if (block.pieced) PicInfo.ThumbnailPosition = PicInfo.ThumbnailLength = 0;
+        // a thumbnail, XMP or IPTC place in it would point elsewhere.
+        if (block.pieced) {
+            PicInfo.ThumbnailPosition = PicInfo.ThumbnailLength = 0;
+            PicInfo.XmpPacketLength = PicInfo.IptcBlockLength = 0;
+        }
     }
     return ContainerWalk::Walked;
 }

@@ -37,6 +37,25 @@ void Date(JsonObject& object, std::string_view key, const PictureInfo& info) {
     }
 }
 
+void Write(JsonObject& object, std::string_view key, const std::string& text) {
+    object.Text(key, text);
+}
+
+void Write(JsonObject& object, std::string_view key, const std::vector<std::string>& texts) {
+    object.Texts(key, texts);
+}
+
+// A text or list of texts of the descriptive values.
+template <auto Field>
+void Described(JsonObject& object, std::string_view key, const PictureInfo& info) {
+    const auto& value = info.Described.*Field;
+    if (!value.empty()) Write(object, key, value);
+}
+
+void Rating(JsonObject& object, std::string_view key, const PictureInfo& info) {
+    if (info.Described.Rating) object.Number(key, *info.Described.Rating);
+}
+
 // The APEX value s stands for 2^-s seconds. The EXIF tools take a value of 100 or more for
 // none and give 0.
 double ApexSeconds(double s) { return std::fabs(s) < 100 ? std::exp2(-s) : 0; }
@@ -45,6 +64,7 @@ double ApexSeconds(double s) { return std::fabs(s) < 100 ? std::exp2(-s) : 0; }
 double ApexFNumber(double q) { return std::exp2(q / 2); }
 
 using P = PictureInfo;
+using D = DescriptiveValues;
 
 constexpr JsonMember kMembers[] = {
     {"make", Text<&P::Make>},
@@ -90,6 +110,19 @@ constexpr JsonMember kMembers[] = {
     {"gpsLatitude", Number<&P::GpsLatitude>},
     {"gpsLongitude", Number<&P::GpsLongitude>},
     {"gpsAltitude", Number<&P::GpsAltitude>},
+    {"title", Described<&D::Title>},
+    {"headline", Described<&D::Headline>},
+    {"caption", Described<&D::Caption>},
+    {"keywords", Described<&D::Keywords>},
+    {"creator", Described<&D::Creators>},
+    {"rights", Described<&D::Rights>},
+    {"city", Described<&D::City>},
+    {"state", Described<&D::State>},
+    {"country", Described<&D::Country>},
+    {"location", Described<&D::Location>},
+    {"rating", Rating},
+    {"label", Described<&D::Label>},
+    {"sidecar", Text<&P::SidecarPath>},
 };
 
 }  // namespace

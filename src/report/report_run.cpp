@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "report/colour_profile_step.h"
 #include "report/container_walk.h"
+#include "report/description_step.h"
 #include "report/file_byte_source.h"
 #include "report/report_sections.h"
 
@@ -76,7 +77,7 @@ struct ReportBuilder {
 
 // A file of another container than JPEG: the container's EXIF blocks are walked.
 ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container,
-                                 ReportBuilder& report) {
+                                 const std::string& path, ReportBuilder& report) {
     switch (WalkContainer(source, container)) {
     case ContainerWalk::NoExifBlock:
         return report.CheckFailed("Main|OutErrNoExif", "Keine EXIF-Daten gefunden.");
@@ -86,6 +87,7 @@ ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container
         break;
     }
     ReadColourProfile(source, container);
+    ReadDescription(source, container, path);
     return report.Complete();
 }
 
@@ -108,7 +110,7 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     FileByteSource source(file, static_cast<std::int64_t>(*size));
     const ContainerKind container = RecogniseContainer(source);
     report.result.container = container;
-    if (container != ContainerKind::Jpeg) return ReadContainerReport(source, container, report);
+    if (container != ContainerKind::Jpeg) return ReadContainerReport(source, container, path, report);
 
     if (BytesAt(source, 0, 2) != kStartOfImage) {
         return report.CheckFailed("Main|OutErrSOI", "Start of image (SOI) nicht erkannt.");
@@ -128,6 +130,7 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
 
     WalkDirectories(source, tiffHeader);
     ReadColourProfile(source, container, segments.iccPieces);
+    ReadDescription(source, container, path, segments);
     return report.Complete();
 }
 

@@ -1,0 +1,23 @@
+// The descriptive values of an XMP packet, read by an XML parser.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "metadata/descriptive_values.h"
+
+struct XmpReading {
+    DescriptiveValues values;
+    // xmpNote:HasExtendedXMP: the GUID of the packet's extension, which a JPEG file keeps in
+    // segments of its own.
+    std::string extendedGuid;
+};
+
+// The values of the properties the report shows, from the rdf:Description elements of the
+// packet's rdf:RDF element, in element or attribute form; of a language alternative the
+// "x-default" item, else the first. A property given twice keeps its first value. Nothing
+// when the packet is no well-formed XML or holds a document type declaration: no DTD is read,
+// no entity declared, none expanded and no external one loaded. Bytes behind the root element
+// are not looked at (writers pad packets, some with NUL bytes).
+std::optional<XmpReading> ReadXmpPacket(std::string_view packet);
