@@ -9,7 +9,8 @@ stamp=$prefix/share/expat-debian-version
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 version=$(dpkg-query -W -f='${Version}' libexpat1-dev)
-if [ -f "$prefix/lib/libexpat.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$version" ]; then
+# The stamp names the native version the library was built for, then the source it was built from.
+if [ -f "$prefix/lib/libexpat.a" ] && [ "$(cut -d' ' -f1 "$stamp" 2>/dev/null)" = "$version" ]; then
     exit 0
 fi
 if [ "$(id -u)" -ne 0 ]; then
@@ -58,4 +59,4 @@ sed -i 's/^#define XML_DTD$/#define XML_DTD 1/' "$work/build/expat_config.h"
 cmake --build "$work/build" -j 8 >/dev/null
 cmake --install "$work/build" >/dev/null
 mkdir -p "$(dirname "$stamp")"
-echo "$version" >"$stamp"
+echo "$version $built" >"$stamp"

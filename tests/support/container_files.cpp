@@ -5,14 +5,14 @@
 
 namespace fixture {
 
-namespace {
-
 std::string BigEndian(std::uint64_t number, int width) {
     std::string bytes;
     for (int i = width - 1; i >= 0; --i)
         bytes.push_back(static_cast<char>((number >> (8 * i)) & 0xFF));
     return bytes;
 }
+
+namespace {
 
 std::string LittleEndian(std::uint64_t number, int width) {
     std::string bytes = BigEndian(number, width);
@@ -64,10 +64,13 @@ std::string ItemLocationEntry(const HeifLayout& layout, std::uint32_t id, int co
     return entry;
 }
 
-std::string ItemInfoEntry(const HeifLayout& layout, std::uint32_t id, std::string_view type) {
+// The entry of an item of the type; a "mime" item names its content type behind its name.
+std::string ItemInfoEntry(const HeifLayout& layout, std::uint32_t id, std::string_view type,
+                          std::string_view contentType = {}) {
     const std::string itemId = BigEndian(id, layout.infeVersion == 2 ? 2 : 4);
-    return FullBox("infe", layout.infeVersion,
-                   itemId + BigEndian(0, 2) + std::string(type) + std::string(1, '\0'));
+    std::string names(1, '\0');
+    if (!contentType.empty()) names += std::string(contentType) + '\0';
+    return FullBox("infe", layout.infeVersion, itemId + BigEndian(0, 2) + std::string(type) + names);
 }
 
 // The HEIF file with the media data's content assumed to start at `mediaStart`.
@@ -89,19 +92,27 @@ std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
         exif.lengths.push_back(pieces[i].size());
     }
     const StoredItem pictureItem{{mediaStart}, {picture.size()}};
+    const StoredItem xmp{{storedStart + stored.size()}, {layout.xmpItem.size()}};
+    stored += layout.xmpItem;
 
     const bool withExif = !exifItem.empty();
-    std::string infos = BigEndian(withExif ? 2 : 1, 2) + ItemInfoEntry(layout, 1, "hvc1");
+    const bool withXmp = !layout.xmpItem.empty();
+    const int items = 1 + (withExif ? 1 : 0) + (withXmp ? 1 : 0);
+    std::string infos = BigEndian(items, 2) + ItemInfoEntry(layout, 1, "hvc1");
     std::string locations = ItemLocationEntry(layout, 1, 0, pictureItem);
     if (withExif) {
         infos += ItemInfoEntry(layout, 2, "Exif");
         locations += ItemLocationEntry(layout, 2, layout.inIdat ? 1 : 0, exif);
     }
+    if (withXmp) {
+        infos += ItemInfoEntry(layout, 3, "mime", "application/rdf+xml");
+        locations += ItemLocationEntry(layout, 3, layout.inIdat ? 1 : 0, xmp);
+    }
     const std::string sizes =
         std::string(1, static_cast<char>(layout.offsetSize << 4 | layout.lengthSize)) +
         std::string(1, static_cast<char>(layout.baseOffsetSize << 4 |
                                          (layout.ilocVersion > 0 ? layout.indexSize : 0)));
-    const std::string itemCount = BigEndian(withExif ? 2 : 1, layout.ilocVersion < 2 ? 2 : 4);
+    const std::string itemCount = BigEndian(items, layout.ilocVersion < 2 ? 2 : 4);
 
     std::string meta = FullBox("hdlr", 0, std::string(4, '\0') + "pict" + std::string(13, '\0')) +
                        FullBox("pitm", 0, BigEndian(1, 2)) + FullBox("iinf", 0, infos) +
@@ -157,7 +168,8 @@ std::string HeifExifItem(const std::string& tiff) {
 std::string HeifFile(const std::string& exifItem, const HeifLayout& layout) {
     const std::string draft = HeifFileAt(exifItem, layout, 0);
     const std::uint64_t mediaStart =
-        draft.size() - (layout.inIdat ? 0 : exifItem.size()) - layout.pictureSize;
+        draft.size() - (layout.inIdat ? 0 : exifItem.size() + layout.xmpItem.size()) -
+        layout.pictureSize;
     return HeifFileAt(exifItem, layout, mediaStart);
 }
 
