@@ -38,6 +38,10 @@ std::optional<PacketPlace> FindHeifXmp(ByteSource& file);
 // The top-level XMP "uuid" box of an ISO base media file (CR3).
 std::optional<PacketPlace> FindUuidBoxXmp(ByteSource& file);
 
+// The first chunk of the type of a WebP file, among the chunks behind its picture data (or
+// the frames of an animation); nothing when there is none.
+std::optional<Chunk> FindWebpChunkBehindPicture(ByteSource& file, std::string_view type);
+
 // The chunks of a WebP file, behind its RIFF header; as far as the file goes when it is cut
 // short. Fails on a RIFF size too small for the header.
 ChunkList WebpChunks(ByteSource& file);
