@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the builds need and is not there yet; quiet when everything is present.
-#   scripts/setup.sh native   the Linux build: cmake, g++, GoogleTest, zlib, expat
+#   scripts/setup.sh native   the Linux build: cmake, g++, GoogleTest, zlib, pugixml
 #   scripts/setup.sh all      also the Windows build under Wine, and clang for fuzzing
 set -euo pipefail
 
 want=${1:-all}
-packages=(cmake make g++ googletest nlohmann-json3-dev zlib1g-dev libexpat1-dev)
+packages=(cmake make g++ googletest nlohmann-json3-dev zlib1g-dev libpugixml-dev)
 if [ "$want" = all ]; then
     # The fonts make Wine show the windows as Windows does: Liberation for "Courier New" and
     # "Arial", Wine's own Tahoma, and WenQuanYi Micro Hei for Chinese, Japanese and Korean.
@@ -36,7 +36,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# Debian has no MinGW build of expat: the Windows build gets one made from Debian's source.
+# Debian has no MinGW build of pugixml: the Windows build gets one made from Debian's source.
 if [ "$want" = all ]; then
-    "$(dirname "$0")/build-expat-win32.sh"
+    "$(dirname "$0")/build-pugixml-win32.sh"
 fi

@@ -77,19 +77,10 @@ std::vector<Dataset> ReadDatasets(std::string_view block) {
     return datasets;
 }
 
-bool IsUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = platform::ReadUtf8Char(text).length;
-        if (length == 0) return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
 // Bytes that are no UTF-8 are read as Windows-1252 even where 1:90 names UTF-8.
 std::string DecodeText(std::string_view data, bool utf8) {
     const std::string_view text = CutAtNul(data);
-    if (utf8 && IsUtf8(text)) return std::string(text);
+    if (utf8 && platform::IsUtf8(text)) return std::string(text);
     return platform::DecodeCodePage(text, kWindows1252);
 }
 

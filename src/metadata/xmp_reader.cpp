@@ -1,23 +1,18 @@
 #include "metadata/xmp_reader.h"
 
-#include <expat.h>
+#include <pugixml.hpp>
 
 #include <charconv>
-#include <cstddef>
-#include <limits>
-#include <memory>
 #include <span>
 #include <vector>
 
 #include "common/text_helpers.h"
+#include "platform/utf8.h"
 
 namespace {
 
-// Between a namespace and a local name in the names expat reports: no URI holds a space.
-constexpr char kNameSeparator = ' ';
-
 constexpr std::string_view kRdf = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
-constexpr std::string_view kXmlLanguage = "http://www.w3.org/XML/1998/namespace lang";
+constexpr std::string_view kXml = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kDublinCore = "http://purl.org/dc/elements/1.1/";
 constexpr std::string_view kPhotoshop = "http://ns.adobe.com/photoshop/1.0/";
 constexpr std::string_view kIptcCore = "http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/";
@@ -56,9 +51,7 @@ template <auto Field>
 void StoreList(XmpReading& reading, std::span<const Item> items) {
     std::vector<std::string>& field = reading.values.*Field;
     if (!field.empty()) return;
-    for (const Item& item : items) {
-        if (!item.text.empty()) field.push_back(item.text);
-    }
+    for (const Item& item : items) field.push_back(item.text);
 }
 
 // A number from -1 (rejected) to 5 stars; anything else is no rating.
@@ -93,146 +86,149 @@ constexpr Property kProperties[] = {
     {kXmpNote, "HasExtendedXMP", StoreExtendedGuid},
 };
 
-// Old writers spell some names with a capital letter ("dc:Creator"): the local name's letter
-// case is ignored, as the EXIF tools do.
-bool IsName(std::string_view name, std::string_view space, std::string_view local) {
-    return name.size() == space.size() + 1 + local.size() && name.starts_with(space) &&
-           name[space.size()] == kNameSeparator &&
-           LowerCase(name.substr(space.size() + 1)) == LowerCase(local);
+// A name that uses a prefix no element around it declares breaks the XML namespaces rules.
+struct UnboundPrefix {};
+
+// A qualified name with its namespace, looked up in the declarations of the element and those
+// around it.
+struct Name {
+    std::string_view space;
+    std::string_view local;
+};
+
+Name Resolve(const pugi::xml_node& element, std::string_view qualified) {
+    const std::size_t colon = qualified.find(':');
+    const std::string_view prefix =
+        colon == std::string_view::npos ? std::string_view{} : qualified.substr(0, colon);
+    const std::string_view local =
+        colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+    if (prefix == "xml") return {kXml, local};
+    const std::string declaration =
+        prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
+    for (pugi::xml_node node = element; node; node = node.parent()) {
+        if (const pugi::xml_attribute uri = node.attribute(declaration.c_str())) {
+            return {uri.value(), local};
+        }
+    }
+    if (!prefix.empty()) throw UnboundPrefix{};
+    return {{}, local};
 }
 
-const Property* PropertyNamed(std::string_view name) {
+bool IsDeclaration(std::string_view attributeName) {
+    return attributeName == "xmlns" || attributeName.starts_with("xmlns:");
+}
+
+bool Is(const Name& name, std::string_view space, std::string_view local) {
+    return name.space == space && name.local == local;
+}
+
+// Old writers spell some names with a capital letter ("dc:Creator"): the local name's letter
+// case is ignored, as the EXIF tools do.
+const Property* PropertyNamed(const Name& name) {
     for (const Property& property : kProperties) {
-        if (IsName(name, property.space, property.name)) return &property;
+        if (name.space == property.space && LowerCase(name.local) == LowerCase(property.name)) {
+            return &property;
+        }
     }
     return nullptr;
 }
 
-std::string LanguageOf(const XML_Char** attributes) {
-    for (; attributes[0] != nullptr; attributes += 2) {
-        if (std::string_view(attributes[0]) == kXmlLanguage) return attributes[1];
+// Character data is read as given; a text that is no UTF-8 makes the packet unreadable.
+struct NotUtf8 {};
+
+std::string TextOf(const pugi::xml_node& element) {
+    std::string text;
+    for (const pugi::xml_node child : element.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            text += child.value();
+        }
+    }
+    if (!platform::IsUtf8(text)) throw NotUtf8{};
+    return text;
+}
+
+std::string LanguageOf(const pugi::xml_node& element) {
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        if (Is(Resolve(element, attribute.name()), kXml, "lang")) return attribute.value();
     }
     return {};
 }
 
-// Where the parse is. Depths count elements from the root element, 1.
-struct Parse {
-    XML_Parser parser = nullptr;
-    XmpReading reading;
-    int depth = 0;
-    int rdfDepth = 0;  // of the rdf:RDF element being read; 0 outside it
-    const Property* property = nullptr;
-    int propertyDepth = 0;
+// A property's value is its text, or the items of its rdf:Alt, rdf:Bag or rdf:Seq.
+std::vector<Item> ItemsOf(const pugi::xml_node& property) {
     std::vector<Item> items;
-    bool collecting = false;  // the character data is a value's text
-    Item item;
-    bool refused = false;
-    bool rootEnded = false;
-
-    void StartCollecting(const XML_Char** attributes) {
-        collecting = true;
-        item = {{}, LanguageOf(attributes)};
-    }
-    void StoreProperty() {
-        if (!items.empty()) property->store(reading, items);
-        property = nullptr;
-        items.clear();
-    }
-};
-
-void XMLCALL StartElement(void* data, const XML_Char* name, const XML_Char** attributes) {
-    Parse& parse = *static_cast<Parse*>(data);
-    const int depth = ++parse.depth;
-    if (parse.rdfDepth == 0) {
-        if (IsName(name, kRdf, "RDF")) parse.rdfDepth = depth;
-        return;
-    }
-    if (depth == parse.rdfDepth + 1) {
-        // A description's simple properties may stand in its attributes.
-        for (; attributes[0] != nullptr; attributes += 2) {
-            const Property* property = PropertyNamed(attributes[0]);
-            if (property == nullptr || *attributes[1] == '\0') continue;
-            const Item item{attributes[1], {}};
-            property->store(parse.reading, std::span(&item, 1));
-        }
-        return;
-    }
-    if (depth == parse.rdfDepth + 2) {
-        parse.property = PropertyNamed(name);
-        parse.propertyDepth = depth;
-        if (parse.property != nullptr) parse.StartCollecting(attributes);
-        return;
-    }
-    if (parse.property == nullptr) return;
-    // A property's value is its text, or the items of its rdf:Alt, rdf:Bag or rdf:Seq.
-    if (depth == parse.propertyDepth + 2 && IsName(name, kRdf, "li")) {
-        parse.StartCollecting(attributes);
-    } else {
-        parse.collecting = false;
-    }
-}
-
-void XMLCALL EndElement(void* data, const XML_Char* /*name*/) {
-    Parse& parse = *static_cast<Parse*>(data);
-    const int depth = parse.depth--;
-    if (parse.property != nullptr) {
-        if (depth == parse.propertyDepth + 2 && parse.collecting) {
-            parse.collecting = false;
-            if (!parse.item.text.empty()) parse.items.push_back(std::move(parse.item));
-        } else if (depth == parse.propertyDepth) {
-            if (parse.collecting && !parse.item.text.empty()) {
-                parse.items.push_back(std::move(parse.item));
+    const pugi::xml_node container = property.first_child();
+    if (container.type() == pugi::node_element) {
+        for (const pugi::xml_node item : container.children()) {
+            if (item.type() != pugi::node_element || !Is(Resolve(item, item.name()), kRdf, "li")) {
+                continue;
             }
-            parse.collecting = false;
-            parse.StoreProperty();
+            std::string text = TextOf(item);
+            if (!text.empty()) items.push_back({std::move(text), LanguageOf(item)});
+        }
+        return items;
+    }
+    std::string text = TextOf(property);
+    if (!text.empty()) items.push_back({std::move(text), LanguageOf(property)});
+    return items;
+}
+
+void ReadDescription(const pugi::xml_node& description, XmpReading& reading) {
+    // Simple properties may stand in the description's attributes.
+    for (const pugi::xml_attribute attribute : description.attributes()) {
+        if (IsDeclaration(attribute.name()) || *attribute.value() == '\0') continue;
+        if (const Property* property = PropertyNamed(Resolve(description, attribute.name()))) {
+            if (!platform::IsUtf8(attribute.value())) throw NotUtf8{};
+            const Item item{attribute.value(), {}};
+            property->store(reading, std::span(&item, 1));
         }
     }
-    if (depth == parse.rdfDepth) parse.rdfDepth = 0;
-    if (depth == 1) {
-        parse.rootEnded = true;
-        XML_StopParser(parse.parser, XML_FALSE);
+    for (const pugi::xml_node element : description.children()) {
+        if (element.type() != pugi::node_element) continue;
+        const Property* property = PropertyNamed(Resolve(element, element.name()));
+        if (property == nullptr) continue;
+        const std::vector<Item> items = ItemsOf(element);
+        if (!items.empty()) property->store(reading, items);
     }
 }
 
-void XMLCALL CharacterData(void* data, const XML_Char* text, int length) {
-    Parse& parse = *static_cast<Parse*>(data);
-    if (parse.collecting) parse.item.text.append(text, static_cast<std::size_t>(length));
+// The rdf:RDF element: the root, or a child of the root (x:xmpmeta).
+pugi::xml_node RdfElement(const pugi::xml_document& document) {
+    const pugi::xml_node root = document.document_element();
+    if (Is(Resolve(root, root.name()), kRdf, "RDF")) return root;
+    for (const pugi::xml_node child : root.children()) {
+        if (child.type() == pugi::node_element && Is(Resolve(child, child.name()), kRdf, "RDF")) {
+            return child;
+        }
+    }
+    return {};
 }
-
-// A document type declaration could declare entities: the packet is refused at its start.
-void XMLCALL StartDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
-    Parse& parse = *static_cast<Parse*>(data);
-    parse.refused = true;
-    XML_StopParser(parse.parser, XML_FALSE);
-}
-
-struct ParserFree {
-    void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
-};
 
 }  // namespace
 
 std::optional<XmpReading> ReadXmpPacket(std::string_view packet) {
-    if (packet.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    pugi::xml_document document;
+    // The declaration is parsed only to be refused: no entity is ever declared or expanded.
+    constexpr unsigned kParse = pugi::parse_default | pugi::parse_doctype;
+    if (!document.load_buffer(packet.data(), packet.size(), kParse, pugi::encoding_auto)) {
         return std::nullopt;
     }
-    const std::unique_ptr<XML_ParserStruct, ParserFree> parser(
-        XML_ParserCreateNS(nullptr, kNameSeparator));
-    if (!parser) return std::nullopt;
-    Parse parse;
-    parse.parser = parser.get();
-    XML_SetUserData(parser.get(), &parse);
-    XML_SetElementHandler(parser.get(), StartElement, EndElement);
-    XML_SetCharacterDataHandler(parser.get(), CharacterData);
-    XML_SetStartDoctypeDeclHandler(parser.get(), StartDoctype);
-    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
-
-    const XML_Status status =
-        XML_Parse(parser.get(), packet.data(), static_cast<int>(packet.size()), XML_TRUE);
-    if (parse.refused) return std::nullopt;
-    // The parse is stopped once the root element has ended.
-    const bool complete = status == XML_STATUS_OK ||
-                          (parse.rootEnded && XML_GetErrorCode(parser.get()) == XML_ERROR_ABORTED);
-    if (!complete) return std::nullopt;
-    return std::move(parse.reading);
+    for (const pugi::xml_node node : document.children()) {
+        if (node.type() == pugi::node_doctype) return std::nullopt;
+    }
+    XmpReading reading;
+    try {
+        const pugi::xml_node rdf = RdfElement(document);
+        for (const pugi::xml_node description : rdf.children()) {
+            if (description.type() == pugi::node_element &&
+                Is(Resolve(description, description.name()), kRdf, "Description")) {
+                ReadDescription(description, reading);
+            }
+        }
+    } catch (const UnboundPrefix&) {
+        return std::nullopt;
+    } catch (const NotUtf8&) {
+        return std::nullopt;
+    }
+    return reading;
 }

@@ -16,8 +16,10 @@ struct XmpReading {
 
 // The values of the properties the report shows, from the rdf:Description elements of the
 // packet's rdf:RDF element, in element or attribute form; of a language alternative the
-// "x-default" item, else the first. A property given twice keeps its first value. Nothing
-// when the packet is no well-formed XML or holds a document type declaration: no DTD is read,
-// no entity declared, none expanded and no external one loaded. Bytes behind the root element
-// are not looked at (writers pad packets, some with NUL bytes).
+// "x-default" item, else the first. A property given twice keeps its first value. The rdf:RDF
+// element is the root element or a child of it (x:xmpmeta). Nothing when the packet is no
+// well-formed XML, holds a document type declaration (no DTD is read, no entity declared,
+// none expanded and no external one loaded), uses a namespace prefix it does not declare, or
+// holds a value that is no UTF-8. Bytes from a NUL behind the root element on are not looked
+// at (writers pad packets with them).
 std::optional<XmpReading> ReadXmpPacket(std::string_view packet);

@@ -100,6 +100,9 @@ TEST(XmpReaderTest, ReadsTheFormsWritersUse) {
              values.Headline = "a < b";
              return values;
          }()},
+        {"an undeclared entity stays as written",
+         XmpPacket("<dc:title>" + AltOf({{"x-default", "&lol; &amp; &#x41;"}}) + "</dc:title>"),
+         withTitle("&lol; & A")},
         {"NUL padding behind the packet", XmpPacket("<dc:title>" + AltOf({{"x-default", "Padded"}}) + "</dc:title>") +
                                               std::string(100, '\0'),
          withTitle("Padded")},
@@ -143,7 +146,6 @@ TEST(XmpReaderTest, RefusesMalformedXmlAndEveryDocumentTypeDeclaration) {
         {"cut short", good.substr(0, good.size() / 2)},
         {"elements crossed", XmpPacket("<dc:title><rdf:Alt></dc:title></rdf:Alt>")},
         {"an undeclared prefix", XmpPacket("<nope:title>x</nope:title>")},
-        {"an undeclared entity", XmpPacket("<photoshop:Headline>&lol;</photoshop:Headline>")},
         {"billion laughs", billionLaughs},
         {"an external entity", external},
         {"text that is no UTF-8", XmpPacket("<photoshop:City>M\xFCnchen</photoshop:City>")},
