@@ -204,15 +204,27 @@ pugi::xml_node RdfElement(const pugi::xml_document& document) {
     return {};
 }
 
+// The packet up to the end of its trailer "<?xpacket end=...?>": writers that shorten a packet
+// in place leave the rest of the longer one behind it.
+std::string_view WithoutTail(std::string_view packet) {
+    const std::size_t trailer = packet.find("<?xpacket end=");
+    if (trailer == std::string_view::npos) return packet;
+    const std::size_t end = packet.find("?>", trailer);
+    return end == std::string_view::npos ? packet : packet.substr(0, end + 2);
+}
+
 }  // namespace
 
-std::optional<XmpReading> ReadXmpPacket(std::string_view packet) {
+std::optional<XmpReading> ReadXmpPacket(std::string_view whole) {
+    const std::string_view packet = WithoutTail(whole);
     pugi::xml_document document;
     // The declaration is parsed only to be refused: no entity is ever declared or expanded.
     constexpr unsigned kParse = pugi::parse_default | pugi::parse_doctype;
-    if (!document.load_buffer(packet.data(), packet.size(), kParse, pugi::encoding_auto)) {
-        return std::nullopt;
-    }
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(packet.data(), packet.size(), kParse, pugi::encoding_auto);
+    // A packet of nothing but spaces or NUL bytes, as writers reserve room, says nothing.
+    if (parsed.status == pugi::status_no_document_element) return XmpReading{};
+    if (!parsed) return std::nullopt;
     for (const pugi::xml_node node : document.children()) {
         if (node.type() == pugi::node_doctype) return std::nullopt;
     }

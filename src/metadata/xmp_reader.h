@@ -20,6 +20,8 @@ struct XmpReading {
 // element is the root element or a child of it (x:xmpmeta). Nothing when the packet is no
 // well-formed XML, holds a document type declaration (no DTD is read, no entity declared,
 // none expanded and no external one loaded), uses a namespace prefix it does not declare, or
-// holds a value that is no UTF-8. Bytes from a NUL behind the root element on are not looked
-// at (writers pad packets with them).
+// holds a value that is no UTF-8. Bytes from a NUL behind the root element on, and those
+// behind the packet's trailer "<?xpacket end=...?>", are not looked at (writers pad packets
+// with NUL bytes, and leave a longer packet's tail behind a shorter one written in its place);
+// a packet without any element gives no values.
 std::optional<XmpReading> ReadXmpPacket(std::string_view packet);

@@ -110,6 +110,10 @@ constexpr JsonMember kMembers[] = {
     {"gpsLatitude", Number<&P::GpsLatitude>},
     {"gpsLongitude", Number<&P::GpsLongitude>},
     {"gpsAltitude", Number<&P::GpsAltitude>},
+};
+
+// What XMP and IPTC data say, which a file without EXIF data may hold as well.
+constexpr JsonMember kDescriptionMembers[] = {
     {"title", Described<&D::Title>},
     {"headline", Described<&D::Headline>},
     {"caption", Described<&D::Caption>},
@@ -136,9 +140,10 @@ std::string JsonRecord(const std::string& path, const ReportResult& report,
     const bool complete = report.ending == ReportEnding::Complete;
     object.Text("status", complete ? "complete" : "not-readable");
     if (!complete) object.Text("error", ErrorLine(report));
-    // A report that ends early shows none of the record, and nor does its JSON.
+    // A report that ends early shows none of the EXIF record, and nor does its JSON.
     if (complete) {
         for (const JsonMember& member : kMembers) member.write(object, member.key, info);
     }
+    for (const JsonMember& member : kDescriptionMembers) member.write(object, member.key, info);
     return std::move(object).Close();
 }

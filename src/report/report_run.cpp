@@ -65,6 +65,13 @@ struct ReportBuilder {
         ErrorLine(key, defaultText);
         return End(ReportEnding::CheckFailed);
     }
+    // A file without EXIF data may carry XMP or IPTC data all the same: its description
+    // follows the failed check's lines.
+    ReportResult NoExif(std::string_view key, std::string_view defaultText) {
+        ReportResult ended = CheckFailed(key, defaultText);
+        AppendDescriptionSection(PicInfo, ended.text);
+        return ended;
+    }
     ReportResult NoByteOrderMark() {
         return CheckFailed("Main|OutErrTiffBA", "TIFF Byte-Align nicht erkannt.");
     }
@@ -80,7 +87,8 @@ ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container
                                  const std::string& path, ReportBuilder& report) {
     switch (WalkContainer(source, container)) {
     case ContainerWalk::NoExifBlock:
-        return report.CheckFailed("Main|OutErrNoExif", "Keine EXIF-Daten gefunden.");
+        ReadDescription(source, container, path);
+        return report.NoExif("Main|OutErrNoExif", "Keine EXIF-Daten gefunden.");
     case ContainerWalk::NoByteOrderMark:
         return report.NoByteOrderMark();
     case ContainerWalk::Walked:
@@ -117,11 +125,11 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     }
     const JpegSegments segments = ReadJpegSegments(source);
     if (!segments.exif) {
+        ReadDescription(source, container, path, segments);
         if (!segments.hasApp1) {
-            return report.CheckFailed("Main|OutErrAPP1",
-                                      "EXIF Application Marker (APP1) nicht erkannt.");
+            return report.NoExif("Main|OutErrAPP1", "EXIF Application Marker (APP1) nicht erkannt.");
         }
-        return report.CheckFailed("Main|OutErrExifId", "EXIF-Identifier nicht erkannt.");
+        return report.NoExif("Main|OutErrExifId", "EXIF-Identifier nicht erkannt.");
     }
     const std::int64_t tiffHeader = segments.exif->offset;
     const std::string_view byteOrder = BytesAt(source, tiffHeader, 2);

@@ -233,11 +233,14 @@ constexpr std::array kDescriptionLines = {
                &AppendFixed},
 };
 
+constexpr ReportSection kDescriptionSection = {"Main|OutDescTitle", "Beschreibung:",
+                                               kDescriptionLines, true};
+
 constexpr std::array<ReportSection, 5> kSections = {{
     {"Main|OutPicInfoTitle", "Bild-Informationen:", kPictureLines, false},
     {"Main|OutCamInfoTitle", "Kamera-Informationen:", kCameraLines, false},
     {"Main|OutCamSetTitle", "Kamera-Einstellungen:", kSettingsLines, false},
-    {"Main|OutDescTitle", "Beschreibung:", kDescriptionLines, true},
+    kDescriptionSection,
     {"Main|OutGPSTitle", "GPS-Position:", kGpsLines, true},
 }};
 
@@ -277,4 +280,10 @@ void AppendReportSections(const PictureInfo& info, std::string& out) {
         if (&section != &kSections.front()) out += kLineEnd;
         AppendSection(section, info, out);
     }
+}
+
+void AppendDescriptionSection(const PictureInfo& info, std::string& out) {
+    if (!WritesALine(kDescriptionSection, info)) return;
+    out += kLineEnd;
+    AppendSection(kDescriptionSection, info, out);
 }

@@ -106,6 +106,13 @@ TEST(XmpReaderTest, ReadsTheFormsWritersUse) {
         {"NUL padding behind the packet", XmpPacket("<dc:title>" + AltOf({{"x-default", "Padded"}}) + "</dc:title>") +
                                               std::string(100, '\0'),
          withTitle("Padded")},
+        {"an older packet's tail behind the trailer",
+         XmpPacket("<dc:title>" + AltOf({{"x-default", "Kept"}}) + "</dc:title>") +
+             "\n </rdf:Seq></dc:subject></rdf:Description></rdf:RDF></x:xmpmeta>"
+             "<?xpacket end=\"w\"?>",
+         withTitle("Kept")},
+        {"nothing but room", std::string(100, ' ') + std::string(100, '\0'), {}},
+        {"empty", "", {}},
         {"no packet wrapper",
          "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
          "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
@@ -149,7 +156,6 @@ TEST(XmpReaderTest, RefusesMalformedXmlAndEveryDocumentTypeDeclaration) {
         {"billion laughs", billionLaughs},
         {"an external entity", external},
         {"text that is no UTF-8", XmpPacket("<photoshop:City>M\xFCnchen</photoshop:City>")},
-        {"empty", ""},
     };
     for (const auto& [name, packet] : cases) {
         SCOPED_TRACE(name);

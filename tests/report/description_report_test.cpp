@@ -353,3 +353,44 @@ TEST_F(DescriptionReportTest, XmpThatCannotBeReadEndsOnlyTheXmpPart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DescriptionReportTest, AFileWithoutExifDataShowsItsDescriptionBehindTheError) {
+    const std::string description = "\r\nBeschreibung:\r\n"
+                                    "  Titel:       Hafen\r\n"
+                                    "  Stichwörter: Nacht; Boot\r\n"
+                                    "  Bewertung:   3 von 5 Sternen\r\n";
+    const std::string notReadable = "Die Datei konnte nicht korrekt gelesen werden.\r\n";
+    const std::vector<std::tuple<std::string, std::string, std::string>> files = {
+        {"jpeg with XMP alone", JpegFileWithSegments({JpegSegment(0xE1, XmpSegmentData(kXmp))}),
+         "EXIF-Identifier nicht erkannt.\r\n"},
+        {"jpeg with IPTC alone",
+         JpegFileWithSegments({JpegSegment(0xED, PhotoshopSegmentData(ImageResource(0x0404, IptcBlock(
+             {{2, 5, "Hafen"}, {2, 25, "Nacht"}, {2, 25, "Boot"}}))))}),
+         "EXIF Application Marker (APP1) nicht erkannt.\r\n"},
+        {"png", PngFileWithChunks({PngChunk("IHDR", std::string(13, '\0')), PngChunk("IDAT", "x"),
+                                   PngChunk("iTXt", "XML:com.adobe.xmp\0\0\0\0\0"s + kXmp),
+                                   PngChunk("IEND", "")}),
+         "Keine EXIF-Daten gefunden.\r\n"},
+    };
+    for (const auto& [name, bytes, error] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = Write("photo", bytes);
+        const ReportResult report = RunReport(path);
+        EXPECT_EQ(report.ending, ReportEnding::CheckFailed);
+        std::string expected = error + notReadable;
+        if (name != "jpeg with IPTC alone") expected += description;
+        else expected += "\r\nBeschreibung:\r\n  Titel:       Hafen\r\n  Stichwörter: Nacht; Boot\r\n";
+        EXPECT_TRUE(report.text.ends_with("\r\n\r\n" + expected)) << report.text;
+        const Json record = ParseJson(JsonRecord(path, report, PicInfo));
+        EXPECT_EQ(record.value("status", ""), "not-readable");
+        EXPECT_EQ(record.value("title", ""), "Hafen");
+        EXPECT_FALSE(record.contains("make"));
+    }
+    // Nor XMP nor IPTC: the report ends as it did.
+    const ReportResult bare = RunReport(Write("bare.jpg", JpegFileWithSegments({JpegSegment(0xE0, "JFIF")})));
+    EXPECT_TRUE(bare.text.ends_with("\r\n\r\nEXIF Application Marker (APP1) nicht erkannt.\r\n" + notReadable));
+}
+
+}  // namespace
