@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "report/json_record.h"
 #include "report/report_run.h"
+#include "report/sidecar_file.h"
 
 namespace {
 
@@ -226,6 +227,7 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
     const std::string_view separator = options->crlf ? "\r\n" : "\n";
     int status = 0;
     const std::vector<std::string> files = FilesToReport(*options, err, status);
+    const SidecarListingCache sidecars;
     ProgressLine progress(err, files.size(), files.size() > 1 && err.IsTerminal());
     std::vector<ReportResult> reports;
     const std::size_t block =

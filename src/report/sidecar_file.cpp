@@ -1,6 +1,8 @@
 #include "report/sidecar_file.h"
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "common/file_helpers.h"
@@ -8,6 +10,40 @@
 #include "container/description_places.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
+
+namespace {
+
+// The XMP files of each folder listed while a SidecarListingCache lives, their names in
+// lower case and as listed.
+struct ListingCache {
+    std::mutex lock;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
+    bool active = false;
+};
+
+ListingCache& Cache() {
+    static ListingCache cache;
+    return cache;
+}
+
+std::vector<std::pair<std::string, std::string>> ListSidecars(const std::string& folder) {
+    std::vector<std::pair<std::string, std::string>> names;
+    for (std::string& name : platform::ListFolderFiles(folder.empty() ? "." : folder, "*.xmp")) {
+        names.emplace_back(LowerCase(name), std::move(name));
+    }
+    return names;
+}
+
+std::vector<std::pair<std::string, std::string>> SidecarsOf(const std::string& folder) {
+    ListingCache& cache = Cache();
+    const std::lock_guard held(cache.lock);
+    if (!cache.active) return ListSidecars(folder);
+    const auto found = cache.folders.find(folder);
+    if (found != cache.folders.end()) return found->second;
+    return cache.folders.emplace(folder, ListSidecars(folder)).first->second;
+}
+
+}  // namespace
 
 std::optional<std::string> FindSidecar(const std::string& photoPath) {
     const std::string name = FileNameOf(photoPath);
@@ -17,13 +53,11 @@ std::optional<std::string> FindSidecar(const std::string& photoPath) {
     const std::string withoutExtension =
         extension == std::string::npos ? withExtension
                                        : LowerCase(name.substr(0, extension) + ".xmp");
-    const std::vector<std::string> sidecars =
-        platform::ListFolderFiles(folder.empty() ? "." : folder, "*.xmp");
+    const std::vector<std::pair<std::string, std::string>> sidecars = SidecarsOf(folder);
     const std::string* found = nullptr;
-    for (const std::string& sidecar : sidecars) {
-        const std::string lower = LowerCase(sidecar);
-        if (lower == withExtension) return folder + sidecar;
-        if (lower == withoutExtension && found == nullptr) found = &sidecar;
+    for (const auto& [lower, listed] : sidecars) {
+        if (lower == withExtension) return folder + listed;
+        if (lower == withoutExtension && found == nullptr) found = &listed;
     }
     if (found == nullptr) return std::nullopt;
     return folder + *found;
@@ -38,4 +72,15 @@ std::optional<std::string> ReadSidecar(const std::string& path) {
     const std::optional<std::size_t> read = file.ReadAt(0, bytes.data(), bytes.size());
     if (!read || *read != bytes.size()) return std::nullopt;
     return bytes;
+}
+
+SidecarListingCache::SidecarListingCache() {
+    const std::lock_guard held(Cache().lock);
+    Cache().active = true;
+}
+
+SidecarListingCache::~SidecarListingCache() {
+    const std::lock_guard held(Cache().lock);
+    Cache().active = false;
+    Cache().folders.clear();
 }
