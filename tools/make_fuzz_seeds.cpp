@@ -32,6 +32,7 @@ std::string SeedTiff(Order order, const Spoil& spoil = {}) {
     const auto makerNote = exif.NewDirectory();
     const auto thumbnail = exif.NewDirectory();
     const auto gps = exif.NewDirectory();
+    const auto interop = exif.NewDirectory();
     exif.Add(first, 0x010F, Ascii("Canon"));
     exif.Add(first, 0x0110, Ascii("Canon PowerShot S330"));
     exif.Add(first, 0x011A, Rational(180, 1));
@@ -46,14 +47,21 @@ std::string SeedTiff(Order order, const Spoil& spoil = {}) {
     exif.Add(sub, 0x829D, Rational(28, 10));
     exif.Add(sub, 0x8827, Short(100));
     exif.Add(sub, 0x9000, Undefined("0220"));
+    exif.Add(sub, 0x9003, Ascii("2004:05:16 14:23:01"));
+    exif.Add(sub, 0x9010, Ascii("+02:00"));
+    exif.Add(sub, 0x9011, Ascii("-05:30"));
+    exif.Add(sub, 0x9012, Ascii("   :  "));
     exif.Add(sub, 0x9201, SRational(189, 32));
     exif.Add(sub, 0x9202, Rational(95, 32));
     exif.Add(sub, 0x9204, SRational(-1, 3));
     exif.Add(sub, 0x9209, Short(89));
     exif.Add(sub, 0x920A, Rational(173, 32));
     exif.Add(sub, 0x9286, Undefined(std::string("ASCII\0\0\0Hello", 13)));
+    exif.Add(sub, 0xA001, Short(0xFFFF));
     exif.Add(sub, 0xA002, Long(1600));
     exif.Add(sub, 0xA003, Short(1200));
+    exif.PointAt(sub, 0xA005, interop);
+    exif.Add(interop, 0x0001, Ascii("R03"));
     exif.Add(sub, 0xA403, Short(1));
     exif.Add(sub, 0xA405, Short(35));
     exif.Add(sub, 0xA434, Ascii("EF-S18-55mm f/3.5-5.6"));
@@ -80,11 +88,12 @@ std::string CameraFile(Order order, const Spoil& spoil = {}) {
     return JpegWithExif(SeedTiff(order, spoil));
 }
 
-// The camera's EXIF segment behind segments that hold other blocks and stray marker bytes.
+// The camera's EXIF segment behind segments that hold other blocks and stray marker bytes,
+// and behind stray bytes.
 std::string SegmentsFile(Order order) {
     using namespace std::string_literals;
     return JpegFileWithSegments({
-        JpegSegment(0xE0, "JFIF\0\x01\x02"s),
+        JpegSegment(0xE0, "JFIF\0\x01\x02"s) + "stray",
         JpegSegment(0xFE, "\xFF\xE1\x00\x10" "Exif\0\0"s),
         JpegSegment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>"s),
         "\xFF\xFF\xD0"s + ExifSegment(SeedTiff(order)),

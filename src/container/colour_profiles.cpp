@@ -4,14 +4,17 @@
 
 #include "container/format_finders.h"
 
-std::optional<std::string> JoinColourProfile(ByteSource& file, const std::vector<IccPiece>& pieces) {
+std::optional<std::string> JoinColourProfile(ByteSource& file,
+                                             const std::vector<IccPiece>& pieces) {
     if (pieces.empty()) return std::nullopt;
     const int count = pieces.front().count;
     if (static_cast<int>(pieces.size()) != count) return std::nullopt;
     std::vector<const IccPiece*> ordered(pieces.size(), nullptr);
     std::int64_t length = 0;
     for (const IccPiece& piece : pieces) {
-        if (piece.count != count || piece.sequence < 1 || piece.sequence > count) return std::nullopt;
+        if (piece.count != count || piece.sequence < 1 || piece.sequence > count) {
+            return std::nullopt;
+        }
         const IccPiece*& place = ordered[static_cast<std::size_t>(piece.sequence - 1)];
         if (place != nullptr) return std::nullopt;
         place = &piece;

@@ -2,6 +2,7 @@
 // metadata blocks they hold. Every length is distrusted where it is read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,13 +34,42 @@ struct JpegSegments {
     std::optional<FileRange> photoshopResources;
 };
 
-// A walk looks at no more segments than this, and skips no longer run of fill bytes before
-// a marker: real files have a few dozen segments and a fill byte or two.
-inline constexpr int kMaxJpegSegments = 1024;
-inline constexpr int kMaxFillBytes = 1024;
+// A walk reads no more than this of the bytes around the segments (markers, lengths, fill
+// and stray bytes), and steps over the segments' data unread: a camera's file has a few
+// hundred header bytes, so only a file made to cost work meets the bound. It skips no longer
+// run of stray bytes before a marker than kMaxStrayBytes: they stand in no proper file, and
+// now and then a few behind a segment whose writer miscounted its length. A profile has at
+// most 255 pieces, so the walk lists no more than one beyond that.
+inline constexpr std::int64_t kMostSegmentHeaderBytes = 8 * 1024 * 1024;
+inline constexpr std::int64_t kMaxStrayBytes = 1024;
+inline constexpr std::size_t kMostIccPieces = 255;
+// Extended XMP of the largest packet read, 16 MiB, takes some 260 segments: no more pieces
+// than four times that are listed.
+inline constexpr std::size_t kMostExtendedXmpPieces = 1024;
 
 // Walks the segments behind the start of image at offset 0 up to the start of scan or the
-// end of image. A walk that meets bytes that are no marker, a length below 2, too many
-// segments or the end of the file ends there with what it found; a segment cut short by the
-// end of the file counts with the bytes it has.
+// end of image. A walk that meets more stray bytes than it skips, FF 00, a second start of
+// image, a length below 2, the end of its header bytes or the end of the file ends there with
+// what it found; a segment cut short by the end of the file counts with the bytes it has.
+class JpegSegmentReader {
+public:
+    explicit JpegSegmentReader(ByteSource& file);
+
+    // Walks on up to the first Exif segment, or to the end of the walk when there is none,
+    // so that the EXIF data is read before the bytes behind it.
+    const JpegSegments& FindExif();
+    // Walks on to the end.
+    const JpegSegments& ReadAll();
+
+private:
+    bool Step();  // reads the next segment; false at the end of the walk
+
+    ByteSource& file_;
+    std::int64_t position_;
+    std::int64_t headerBytes_ = 0;
+    bool ended_ = false;
+    JpegSegments found_;
+};
+
+// The whole walk at once.
 JpegSegments ReadJpegSegments(ByteSource& file);

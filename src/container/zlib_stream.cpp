@@ -42,7 +42,8 @@ std::optional<std::string> InflateZlib(std::string_view compressed, std::size_t 
     for (;;) {
         if (out.size() == maxLength + 1) return std::nullopt;
         // One byte beyond the limit tells a stream that is too long from one that fits.
-        const std::size_t room = std::min(std::max(out.size(), kFirstRoom), maxLength + 1 - out.size());
+        const std::size_t room =
+            std::min(std::max(out.size(), kFirstRoom), maxLength + 1 - out.size());
         const std::size_t used = out.size();
         out.resize(used + room);
         stream.next_out = reinterpret_cast<Bytef*>(out.data() + used);
@@ -53,7 +54,7 @@ std::optional<std::string> InflateZlib(std::string_view compressed, std::size_t 
             if (out.size() > maxLength) return std::nullopt;
             return out;
         }
-        // Z_BUF_ERROR with output room left: the input ended before the stream did.
+        // Output room left over with no input left: the stream ends before its end mark.
         if (result != Z_OK || (stream.avail_in == 0 && stream.avail_out != 0)) return std::nullopt;
     }
 }

@@ -3,7 +3,7 @@
 
 // Sets PicInfo.ColorSpaceText and ColorSpaceName from what PicInfo holds: the profile's
 // description when there is one; else the Exif ColorSpace code 1 as "sRGB", 2 as "Adobe RGB",
-// 0xFFFF as "Adobe RGB" with the interoperability index "R03" and otherwise as uncalibrated
-// (in the language's words; "Uncalibrated" in the JSON record). Both empty for other codes.
+// 0xFFFD as "Wide Gamut RGB", 0xFFFF as "Adobe RGB" with the interoperability index "R03"
+// and otherwise as uncalibrated (in the language's words; "Uncalibrated" in the JSON record).
+// Both empty for other codes.
 void ShowColourSpace();
-

@@ -23,12 +23,15 @@ constexpr std::string_view kTextType = "text";
 std::optional<std::uint32_t> Number32(std::string_view bytes, std::size_t at) {
     if (at > bytes.size() || bytes.size() - at < 4) return std::nullopt;
     std::uint32_t number = 0;
-    for (std::size_t i = 0; i < 4; ++i) number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+    for (std::size_t i = 0; i < 4; ++i) {
+        number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
     return number;
 }
 
 // `length` bytes at `at`, or nothing when they do not lie wholly inside.
-std::optional<std::string_view> Part(std::string_view bytes, std::uint64_t at, std::uint64_t length) {
+std::optional<std::string_view> Part(std::string_view bytes, std::uint64_t at,
+                                     std::uint64_t length) {
     if (at > bytes.size() || length > bytes.size() - at) return std::nullopt;
     return bytes.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(length));
 }
@@ -89,8 +92,8 @@ std::string TextDescription(std::string_view tag) {
         unicodeCount ? Part(tag, unicodeAt + 8, std::uint64_t{*unicodeCount} * 2) : std::nullopt;
     // Some writers put letters of their own code page into the ASCII text ("linéaire" in
     // Mac Roman): the Unicode text then says what they mean.
-    const bool plainAscii = std::all_of(ascii->begin(), ascii->end(),
-                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool plainAscii = std::all_of(
+        ascii->begin(), ascii->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (unicode && (!plainAscii || AsciiText(*ascii).empty())) {
         std::string text = Utf16Text(*unicode);
         if (!text.empty()) return text;

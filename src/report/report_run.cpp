@@ -123,7 +123,8 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     if (BytesAt(source, 0, 2) != kStartOfImage) {
         return report.CheckFailed("Main|OutErrSOI", "Start of image (SOI) nicht erkannt.");
     }
-    const JpegSegments segments = ReadJpegSegments(source);
+    JpegSegmentReader segmentReader(source);
+    const JpegSegments& segments = segmentReader.FindExif();
     if (!segments.exif) {
         ReadDescription(source, container, path, segments);
         if (!segments.hasApp1) {
@@ -137,8 +138,9 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     PicInfo.ByteOrder = std::string(byteOrder);
 
     WalkDirectories(source, tiffHeader);
-    ReadColourProfile(source, container, segments.iccPieces);
-    ReadDescription(source, container, path, segments);
+    const JpegSegments& all = segmentReader.ReadAll();
+    ReadColourProfile(source, container, all.iccPieces);
+    ReadDescription(source, container, path, all);
     return report.Complete();
 }
 

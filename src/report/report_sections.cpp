@@ -65,9 +65,14 @@ void AppendNumber(const ReportLine& line, const PictureInfo& info, std::string& 
 
 template <auto Date, auto SubSecond, auto Offset>
 void AppendDate(const ReportLine& line, const PictureInfo& info, std::string& out) {
-    std::string date = info.*Date;
-    if (!(info.*SubSecond).empty()) date += "." + info.*SubSecond;
+    const std::string& subSecond = info.*SubSecond;
     const std::string_view offset = info.*Offset;
+    if (subSecond.empty() && offset.empty()) {
+        AppendWith(line, out, {info.*Date});
+        return;
+    }
+    std::string date = info.*Date;
+    if (!subSecond.empty()) date += "." + subSecond;
     if (!offset.empty()) {
         AppendLangText(date, "Main|OutTimeZone", " (UTC$s1$)", std::span(&offset, 1));
     }

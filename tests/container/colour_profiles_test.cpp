@@ -139,7 +139,8 @@ TEST(FindColourProfile, WebpKeepsItInTheIccpChunkBeforeThePicture) {
 }
 
 TEST(FindColourProfile, OtherContainersHaveNoneToFind) {
-    for (const ContainerKind kind : {ContainerKind::Jpeg, ContainerKind::Tiff, ContainerKind::Cr3}) {
+    for (const ContainerKind kind :
+         {ContainerKind::Jpeg, ContainerKind::Tiff, ContainerKind::Cr3}) {
         EXPECT_EQ(Find(JpegFileWithSegments(IccSegments(kProfile, 100)), kind), std::nullopt);
     }
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/exif_builder.h"
 #include "support/jpeg_segment_files.h"
@@ -23,7 +25,8 @@ JpegSegments Walk(const std::string& bytes) {
 }
 
 std::string BytesOf(const std::string& file, const FileRange& range) {
-    return file.substr(static_cast<std::size_t>(range.offset), static_cast<std::size_t>(range.length));
+    return file.substr(static_cast<std::size_t>(range.offset),
+                       static_cast<std::size_t>(range.length));
 }
 
 TEST(JpegSegments, TheFirstExifSegmentIsTakenWhereverItStandsBeforeTheScan) {
@@ -40,6 +43,11 @@ TEST(JpegSegments, TheFirstExifSegmentIsTakenWhereverItStandsBeforeTheScan) {
                                ExifSegment(tiff)})},
         {"fill bytes and restart markers",
          kSoi + "\xFF\xFF\xFF\xD0"s + JpegSegment(0xE0, "JFIF\0"s) + "\xFF" + ExifSegment(tiff)},
+        {"a long run of fill bytes",
+         kSoi + JpegSegment(0xE0, "JFIF\0"s) + std::string(100000, '\xFF') + ExifSegment(tiff)},
+        {"stray bytes behind a segment",
+         kSoi + JpegSegment(0xE0, "JFIF\0"s) + std::string(kMaxStrayBytes, 'x') +
+             ExifSegment(tiff)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,11 +68,11 @@ TEST(JpegSegments, TheWalkEndsAtTheScanAndAtBytesThatAreNoMarker) {
     const Case cases[] = {
         {"behind the scan", kSoi + JpegSegment(0xDA, "\x01\x02"s) + exif, false},
         {"behind the end of image", kSoi + "\xFF\xD9"s + exif, false},
-        {"behind zeros", kSoi + std::string(4, '\0') + exif, false},
+        {"behind too many stray bytes", kSoi + std::string(kMaxStrayBytes + 1, '\0') + exif,
+         false},
         {"behind a length below two", kSoi + "\xFF\xE0\x00\x01"s + exif, false},
         {"behind FF 00", kSoi + "\xFF\x00"s + exif, false},
         {"behind a second start of image", kSoi + kSoi + exif, false},
-        {"behind too many fill bytes", kSoi + std::string(kMaxFillBytes + 1, '\xFF') + exif, false},
         {"an APP1 without the identifier", kSoi + kXmp, true},
         {"an identifier cut short", kSoi + "\xFF\xE1\x00\x10" "Exi"s, true},
         {"no segment at all", kSoi, false},
@@ -91,12 +99,27 @@ TEST(JpegSegments, AWalkCutShortKeepsWhatItFound) {
     EXPECT_EQ(BytesOf(cut, *cutFound.exif), "MM\0"s);
 }
 
-TEST(JpegSegments, NoMoreThanTheLimitOfSegmentsIsLookedAt) {
-    const std::string comment = JpegSegment(0xFE, "x");
-    std::string file = kSoi;
-    for (int i = 0; i < kMaxJpegSegments - 1; ++i) file += comment;
-    EXPECT_TRUE(Walk(file + ExifSegment("II")).exif);
-    EXPECT_FALSE(Walk(file + comment + ExifSegment("II")).exif);
+TEST(JpegSegments, TheWalkIsBoundedByTheHeaderBytesItReadsNotBySegments) {
+    const std::string exif = ExifSegment("II");
+    // Many small segments, and segments whose data is more than the bound: the data is
+    // stepped over unread.
+    std::string comments = kSoi;
+    for (int i = 0; i < 5000; ++i) comments += JpegSegment(0xFE, "x");
+    EXPECT_TRUE(Walk(comments + exif).exif);
+    std::string large = kSoi;
+    const std::string largeComment = JpegSegment(0xFE, std::string(0xFFFD, 'c'));
+    while (static_cast<std::int64_t>(large.size()) <= kMostSegmentHeaderBytes) {
+        large += largeComment;
+    }
+    EXPECT_TRUE(Walk(large + exif).exif);
+
+    // The Exif marker and its length are the last header bytes the walk may read: fill bytes,
+    // FF E1 and the two length bytes.
+    const auto fill = [](std::int64_t count) {
+        return std::string(static_cast<std::size_t>(count), '\xFF');
+    };
+    EXPECT_TRUE(Walk(kSoi + fill(kMostSegmentHeaderBytes - 4) + exif).exif);
+    EXPECT_FALSE(Walk(kSoi + fill(kMostSegmentHeaderBytes - 3) + exif).exif);
 }
 
 TEST(JpegSegments, ColourProfilePiecesAreListedInTheOrderOfTheFile) {
@@ -115,6 +138,10 @@ TEST(JpegSegments, ColourProfilePiecesAreListedInTheOrderOfTheFile) {
     for (const IccPiece& piece : found.iccPieces) EXPECT_EQ(piece.count, 3);
     EXPECT_EQ(BytesOf(file, found.iccPieces[0].data), "gh");
     EXPECT_EQ(BytesOf(file, found.iccPieces[2].data), "abc");
+
+    // A profile has at most 255 pieces: one more is listed, which no profile can take.
+    std::vector<std::string> many(300, JpegSegment(0xE2, "ICC_PROFILE\0\x01\x01p"s));
+    EXPECT_EQ(Walk(JpegFileWithSegments(many)).iccPieces.size(), kMostIccPieces + 1);
 }
 
 }  // namespace

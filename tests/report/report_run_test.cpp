@@ -70,8 +70,6 @@ TEST_F(ReportRunTest, FramingChecksEndWithTheirErrorLine) {
         // The walk stops at the start of scan: an APP1 segment behind it is in no header.
         {"app1 behind the scan", kSoi + fixture::JpegSegment(0xDA, "\x01"s) + kApp1 + kExifId + "II",
          "EXIF Application Marker (APP1) nicht erkannt.\r\n"},
-        {"no marker behind the start", kSoi + std::string(64, '\0') + kApp1 + kExifId + "II",
-         "EXIF Application Marker (APP1) nicht erkannt.\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -92,6 +92,7 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
     info.LightSourceText = "Tageslicht";
     info.Artist = "A. Muster";
     info.OrientationText = "Normal";
+    info.ColorSpaceText = "Adobe RGB (1998)";
     info.LensModel = "EF50mm f/1.8 II";
     info.ExposureBiasText = "-0,7";
     info.WhiteBalanceText = "Automatisch";
@@ -119,6 +120,7 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
               "  Kommentar:     Abendlicht\r\n"
               "  Fotograf:      A. Muster\r\n"
               "  Ausrichtung:   Normal\r\n"
+              "  Farbraum:      Adobe RGB (1998)\r\n"
               "\r\n"
               "Kamera-Informationen:\r\n"
               "  Marke:     Canon\r\n"
@@ -249,7 +251,7 @@ TEST_F(ReportSectionsTest, EveryLineIsLookedUpByItsKey) {
          "Main|OutPicInfoSize", "Main|OutPicInfoResH", "Main|OutPicInfoResV",
          "Main|OutPicInfoCompr", "Main|OutPicInfoDescr", "Main|OutPicInfoCopy",
          "Main|OutPicInfoExifVer", "Main|OutPicInfoFlashPixVer", "Main|OutPicInfoComment",
-         "Main|OutPicInfoArtist", "Main|OutPicInfoOrient"},
+         "Main|OutPicInfoArtist", "Main|OutPicInfoOrient", "Main|OutPicInfoColorSpace"},
         {"Main|OutCamInfoTitle", "Main|OutCamInfoManufact", "Main|OutCamInfoModel",
          "Main|OutCamInfoFirmware", "Main|OutCamInfoOwner", "Main|OutCamInfoSN",
          "Main|OutCamInfoLens"},
@@ -278,7 +280,7 @@ TEST_F(ReportSectionsTest, EveryLineIsLookedUpByItsKey) {
           &info.Firmware, &info.OwnerName, &info.SerialNumber, &info.FlashText,
           &info.ExposureTimeText, &info.ShutterSpeedText, &info.ExposureProgramText,
           &info.MeteringText, &info.LightSourceText, &info.Artist, &info.OrientationText,
-          &info.LensModel, &info.ExposureBiasText, &info.WhiteBalanceText,
+          &info.LensModel, &info.ColorSpaceText, &info.ExposureBiasText, &info.WhiteBalanceText,
           &info.GpsLatitudeText, &info.GpsLongitudeText, &info.GpsAltitudeText}) {
         *text = "x";
     }

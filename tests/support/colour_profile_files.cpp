@@ -50,7 +50,8 @@ std::string ColourProfile(const std::string& descriptionData, int version) {
     profile.replace(36, 4, "acsp");
     profile += BigEndian32(2);
     profile += "cprt" + BigEndian32(kDataAt) + BigEndian32(copyright.size());
-    profile += "desc" + BigEndian32(kDataAt + copyright.size()) + BigEndian32(descriptionData.size());
+    profile += "desc" + BigEndian32(kDataAt + copyright.size()) +
+               BigEndian32(descriptionData.size());
     profile += copyright + descriptionData;
     profile.replace(0, 4, BigEndian32(profile.size()));
     return profile;
