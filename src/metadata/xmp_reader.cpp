@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <optional>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -96,23 +98,44 @@ struct Name {
     std::string_view local;
 };
 
-Name Resolve(const pugi::xml_node& element, std::string_view qualified) {
-    const std::size_t colon = qualified.find(':');
-    const std::string_view prefix =
-        colon == std::string_view::npos ? std::string_view{} : qualified.substr(0, colon);
-    const std::string_view local =
-        colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
-    if (prefix == "xml") return {kXml, local};
-    const std::string declaration =
-        prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
-    for (pugi::xml_node node = element; node; node = node.parent()) {
-        if (const pugi::xml_attribute uri = node.attribute(declaration.c_str())) {
+// Resolves names, remembering the last lookup above an element: the items of a list share
+// their parent, and the declarations stand above it.
+class Resolver {
+public:
+    Name operator()(const pugi::xml_node& element, std::string_view qualified) {
+        const std::size_t colon = qualified.find(':');
+        const std::string_view prefix =
+            colon == std::string_view::npos ? std::string_view{} : qualified.substr(0, colon);
+        const std::string_view local =
+            colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+        if (prefix == "xml") return {kXml, local};
+        declaration_ = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
+        if (const pugi::xml_attribute uri = element.attribute(declaration_.c_str())) {
             return {uri.value(), local};
         }
+        const pugi::xml_node above = element.parent();
+        if (above != above_ || prefix != abovePrefix_) {
+            above_ = above;
+            abovePrefix_ = prefix;
+            aboveSpace_.reset();
+            for (pugi::xml_node node = above; node; node = node.parent()) {
+                if (const pugi::xml_attribute uri = node.attribute(declaration_.c_str())) {
+                    aboveSpace_ = uri.value();
+                    break;
+                }
+            }
+        }
+        if (aboveSpace_) return {*aboveSpace_, local};
+        if (!prefix.empty()) throw UnboundPrefix{};
+        return {{}, local};
     }
-    if (!prefix.empty()) throw UnboundPrefix{};
-    return {{}, local};
-}
+
+private:
+    std::string declaration_;
+    pugi::xml_node above_;
+    std::string abovePrefix_;
+    std::optional<std::string_view> aboveSpace_;
+};
 
 bool IsDeclaration(std::string_view attributeName) {
     return attributeName == "xmlns" || attributeName.starts_with("xmlns:");
@@ -147,37 +170,37 @@ std::string TextOf(const pugi::xml_node& element) {
     return text;
 }
 
-std::string LanguageOf(const pugi::xml_node& element) {
+std::string LanguageOf(Resolver& resolve, const pugi::xml_node& element) {
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        if (Is(Resolve(element, attribute.name()), kXml, "lang")) return attribute.value();
+        if (Is(resolve(element, attribute.name()), kXml, "lang")) return attribute.value();
     }
     return {};
 }
 
 // A property's value is its text, or the items of its rdf:Alt, rdf:Bag or rdf:Seq.
-std::vector<Item> ItemsOf(const pugi::xml_node& property) {
+std::vector<Item> ItemsOf(Resolver& resolve, const pugi::xml_node& property) {
     std::vector<Item> items;
     const pugi::xml_node container = property.first_child();
     if (container.type() == pugi::node_element) {
         for (const pugi::xml_node item : container.children()) {
-            if (item.type() != pugi::node_element || !Is(Resolve(item, item.name()), kRdf, "li")) {
+            if (item.type() != pugi::node_element || !Is(resolve(item, item.name()), kRdf, "li")) {
                 continue;
             }
             std::string text = TextOf(item);
-            if (!text.empty()) items.push_back({std::move(text), LanguageOf(item)});
+            if (!text.empty()) items.push_back({std::move(text), LanguageOf(resolve, item)});
         }
         return items;
     }
     std::string text = TextOf(property);
-    if (!text.empty()) items.push_back({std::move(text), LanguageOf(property)});
+    if (!text.empty()) items.push_back({std::move(text), LanguageOf(resolve, property)});
     return items;
 }
 
-void ReadDescription(const pugi::xml_node& description, XmpReading& reading) {
+void ReadDescription(Resolver& resolve, const pugi::xml_node& description, XmpReading& reading) {
     // Simple properties may stand in the description's attributes.
     for (const pugi::xml_attribute attribute : description.attributes()) {
         if (IsDeclaration(attribute.name()) || *attribute.value() == '\0') continue;
-        if (const Property* property = PropertyNamed(Resolve(description, attribute.name()))) {
+        if (const Property* property = PropertyNamed(resolve(description, attribute.name()))) {
             if (!platform::IsUtf8(attribute.value())) throw NotUtf8{};
             const Item item{attribute.value(), {}};
             property->store(reading, std::span(&item, 1));
@@ -185,19 +208,19 @@ void ReadDescription(const pugi::xml_node& description, XmpReading& reading) {
     }
     for (const pugi::xml_node element : description.children()) {
         if (element.type() != pugi::node_element) continue;
-        const Property* property = PropertyNamed(Resolve(element, element.name()));
+        const Property* property = PropertyNamed(resolve(element, element.name()));
         if (property == nullptr) continue;
-        const std::vector<Item> items = ItemsOf(element);
+        const std::vector<Item> items = ItemsOf(resolve, element);
         if (!items.empty()) property->store(reading, items);
     }
 }
 
 // The rdf:RDF element: the root, or a child of the root (x:xmpmeta).
-pugi::xml_node RdfElement(const pugi::xml_document& document) {
+pugi::xml_node RdfElement(Resolver& resolve, const pugi::xml_document& document) {
     const pugi::xml_node root = document.document_element();
-    if (Is(Resolve(root, root.name()), kRdf, "RDF")) return root;
+    if (Is(resolve(root, root.name()), kRdf, "RDF")) return root;
     for (const pugi::xml_node child : root.children()) {
-        if (child.type() == pugi::node_element && Is(Resolve(child, child.name()), kRdf, "RDF")) {
+        if (child.type() == pugi::node_element && Is(resolve(child, child.name()), kRdf, "RDF")) {
             return child;
         }
     }
@@ -215,13 +238,13 @@ std::string_view WithoutTail(std::string_view packet) {
 
 }  // namespace
 
-std::optional<XmpReading> ReadXmpPacket(std::string_view whole) {
-    const std::string_view packet = WithoutTail(whole);
+std::optional<XmpReading> ReadXmpPacket(std::string packet) {
+    const std::size_t length = WithoutTail(packet).size();
     pugi::xml_document document;
     // The declaration is parsed only to be refused: no entity is ever declared or expanded.
     constexpr unsigned kParse = pugi::parse_default | pugi::parse_doctype;
     const pugi::xml_parse_result parsed =
-        document.load_buffer(packet.data(), packet.size(), kParse, pugi::encoding_auto);
+        document.load_buffer_inplace(packet.data(), length, kParse, pugi::encoding_auto);
     // A packet of nothing but spaces or NUL bytes, as writers reserve room, says nothing.
     if (parsed.status == pugi::status_no_document_element) return XmpReading{};
     if (!parsed) return std::nullopt;
@@ -229,12 +252,13 @@ std::optional<XmpReading> ReadXmpPacket(std::string_view whole) {
         if (node.type() == pugi::node_doctype) return std::nullopt;
     }
     XmpReading reading;
+    Resolver resolve;
     try {
-        const pugi::xml_node rdf = RdfElement(document);
+        const pugi::xml_node rdf = RdfElement(resolve, document);
         for (const pugi::xml_node description : rdf.children()) {
             if (description.type() == pugi::node_element &&
-                Is(Resolve(description, description.name()), kRdf, "Description")) {
-                ReadDescription(description, reading);
+                Is(resolve(description, description.name()), kRdf, "Description")) {
+                ReadDescription(resolve, description, reading);
             }
         }
     } catch (const UnboundPrefix&) {

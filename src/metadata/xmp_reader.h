@@ -24,4 +24,5 @@ struct XmpReading {
 // behind the packet's trailer "<?xpacket end=...?>", are not looked at (writers pad packets
 // with NUL bytes, and leave a longer packet's tail behind a shorter one written in its place);
 // a packet without any element gives no values.
-std::optional<XmpReading> ReadXmpPacket(std::string_view packet);
+// The packet is parsed in place.
+std::optional<XmpReading> ReadXmpPacket(std::string packet);

@@ -41,9 +41,9 @@ std::optional<std::string> PacketAt(ByteSource& file, const PacketPlace& place) 
 // The values of the file's XMP packet with its extension, whose values the packet's own
 // override; nothing when either cannot be read.
 std::optional<DescriptiveValues> FileXmpValues(ByteSource& file, const DescriptionPlaces& places) {
-    const std::optional<std::string> packet = PacketAt(file, *places.xmp);
+    std::optional<std::string> packet = PacketAt(file, *places.xmp);
     if (!packet) return std::nullopt;
-    std::optional<XmpReading> reading = ReadXmpPacket(*packet);
+    std::optional<XmpReading> reading = ReadXmpPacket(std::move(*packet));
     if (!reading) return std::nullopt;
     if (reading->extendedGuid.empty()) return std::move(reading->values);
 
@@ -55,7 +55,7 @@ std::optional<DescriptiveValues> FileXmpValues(ByteSource& file, const Descripti
     }
     // A named extension the file lacks leaves the packet's own values.
     if (!extension) return std::move(reading->values);
-    std::optional<XmpReading> extended = ReadXmpPacket(*extension);
+    std::optional<XmpReading> extended = ReadXmpPacket(std::move(*extension));
     if (!extended) return std::nullopt;
     OverlayValues(extended->values, reading->values);
     return std::move(extended->values);
@@ -80,9 +80,9 @@ void ReadDescription(ByteSource& file, ContainerKind kind, const std::string& pa
         }
     }
     if (const std::optional<std::string> sidecar = FindSidecar(path)) {
-        const std::optional<std::string> bytes = ReadSidecar(*sidecar);
+        std::optional<std::string> bytes = ReadSidecar(*sidecar);
         const std::optional<XmpReading> reading =
-            bytes ? ReadXmpPacket(*bytes) : std::nullopt;
+            bytes ? ReadXmpPacket(std::move(*bytes)) : std::nullopt;
         if (reading) {
             OverlayValues(values, reading->values);
             PicInfo.SidecarPath = *sidecar;
