@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "language/lang_table.h"
 #include "platform/utf8.h"
+#include "report/plain_text.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void AppendLinesOfText(std::string& out, std::string_view key, std::string_view 
     while (text.ends_with('\r') || text.ends_with('\n')) text.remove_suffix(1);
     std::size_t lineEnd = text.find_first_of("\r\n");
     std::string_view first = text.substr(0, lineEnd);
-    AppendLangText(out, key, defaultText, std::span(&first, 1));
+    AppendPlainValues(out, key, defaultText, std::span(&first, 1));
     if (lineEnd == std::string_view::npos) return;
 
     constexpr std::string_view kNothing;
@@ -64,6 +65,6 @@ void AppendLinesOfText(std::string& out, std::string_view key, std::string_view 
         lineEnd = text.find_first_of("\r\n");
         out += kLineEnd;
         out += indent;
-        out += text.substr(0, lineEnd);
+        out += PlainText(text.substr(0, lineEnd));
     }
 }

@@ -18,6 +18,7 @@ std::string RatingText(double rating);
 
 // The line with `text` as its value. A text of several lines (CR LF, CR or LF between them)
 // continues on lines of its own, indented as far as the value stands on the line's first;
-// the last line ends without a line end.
+// the last line ends without a line end. Other control characters and bytes that are no
+// UTF-8 are made plain text, as in every value of the report.
 void AppendLinesOfText(std::string& out, std::string_view key, std::string_view defaultText,
                        std::string_view text);

@@ -394,3 +394,19 @@ TEST_F(DescriptionReportTest, AFileWithoutExifDataShowsItsDescriptionBehindTheEr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DescriptionReportTest, ControlCharactersOfTheValuesAreNoPartOfTheReport) {
+    const std::string iptc = IptcBlock({{1, 90, "\x1B%G"}, {2, 120, "a\x1B[2Jb\tc\rzweite\x7F"}});
+    const std::string path = Write("photo.jpg", JpegFileWithSegments(
+        {ExifSegment(Tiff()), JpegSegment(0xED, PhotoshopSegmentData(ImageResource(0x0404, iptc)))}));
+    const auto [section, record] = Read(path);
+    const std::string replaced = "\xEF\xBF\xBD";
+    EXPECT_EQ(section, "Beschreibung:\r\n  Bildtext:    a" + replaced + "[2Jb" + replaced +
+                           "c\r\n               zweite" + replaced + "\r\n");
+    // The record keeps them, escaped.
+    EXPECT_EQ(record.value("caption", ""), "a\x1B[2Jb\tc\rzweite\x7F");
+}
+
+}  // namespace
