@@ -2,28 +2,22 @@
 
 namespace {
 
-template <typename Item>
-void Overlay(Item& base, const Item& over) {
-    if (!over.empty()) base = over;
-}
+using DV = DescriptiveValues;
 
-void Overlay(std::optional<double>& base, const std::optional<double>& over) {
-    if (over) base = over;
-}
+constexpr std::string DV::*kTexts[] = {
+    &DV::Title, &DV::Headline, &DV::Caption, &DV::Rights,   &DV::City,
+    &DV::State, &DV::Country,  &DV::Location, &DV::Label,
+};
+constexpr std::vector<std::string> DV::*kLists[] = {&DV::Keywords, &DV::Creators};
 
 }  // namespace
 
 void OverlayValues(DescriptiveValues& base, const DescriptiveValues& over) {
-    Overlay(base.Title, over.Title);
-    Overlay(base.Headline, over.Headline);
-    Overlay(base.Caption, over.Caption);
-    Overlay(base.Keywords, over.Keywords);
-    Overlay(base.Creators, over.Creators);
-    Overlay(base.Rights, over.Rights);
-    Overlay(base.City, over.City);
-    Overlay(base.State, over.State);
-    Overlay(base.Country, over.Country);
-    Overlay(base.Location, over.Location);
-    Overlay(base.Rating, over.Rating);
-    Overlay(base.Label, over.Label);
+    for (const auto text : kTexts) {
+        if (!(over.*text).empty()) base.*text = over.*text;
+    }
+    for (const auto list : kLists) {
+        if (!(over.*list).empty()) base.*list = over.*list;
+    }
+    if (over.Rating) base.Rating = over.Rating;
 }
