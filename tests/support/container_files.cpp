@@ -97,16 +97,23 @@ std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
 
     const bool withExif = !exifItem.empty();
     const bool withXmp = !layout.xmpItem.empty();
-    const int items = 1 + (withExif ? 1 : 0) + (withXmp ? 1 : 0);
+    const auto items =
+        static_cast<std::uint64_t>(1 + layout.otherItems + (withExif ? 1 : 0) + (withXmp ? 1 : 0));
     std::string infos = BigEndian(items, 2) + ItemInfoEntry(layout, 1, "hvc1");
     std::string locations = ItemLocationEntry(layout, 1, 0, pictureItem);
+    for (int i = 0; i < layout.otherItems; ++i) {
+        const auto id = static_cast<std::uint32_t>(3 + i);
+        infos += ItemInfoEntry(layout, id, "hvc1");
+        locations += ItemLocationEntry(layout, id, 0, pictureItem);
+    }
     if (withExif) {
         infos += ItemInfoEntry(layout, 2, "Exif");
         locations += ItemLocationEntry(layout, 2, layout.inIdat ? 1 : 0, exif);
     }
     if (withXmp) {
-        infos += ItemInfoEntry(layout, 3, "mime", "application/rdf+xml");
-        locations += ItemLocationEntry(layout, 3, layout.inIdat ? 1 : 0, xmp);
+        const auto id = static_cast<std::uint32_t>(3 + layout.otherItems);
+        infos += ItemInfoEntry(layout, id, "mime", "application/rdf+xml");
+        locations += ItemLocationEntry(layout, id, layout.inIdat ? 1 : 0, xmp);
     }
     const std::string sizes =
         std::string(1, static_cast<char>(layout.offsetSize << 4 | layout.lengthSize)) +
@@ -171,6 +178,27 @@ std::string HeifFile(const std::string& exifItem, const HeifLayout& layout) {
         draft.size() - (layout.inIdat ? 0 : exifItem.size() + layout.xmpItem.size()) -
         layout.pictureSize;
     return HeifFileAt(exifItem, layout, mediaStart);
+}
+
+std::string HeifFileRepeatingExtent(const std::string& exifItem, int times) {
+    using namespace std::string_literals;
+    const std::string info =
+        BigEndian(1, 2) + FullBox("infe", 2, BigEndian(1, 2) + BigEndian(0, 2) + "Exif\0"s);
+    const std::string hdlr =
+        FullBox("hdlr", 0, std::string(4, '\0') + "pict" + std::string(13, '\0'));
+    const std::string ftyp = Box("ftyp", "heic\0\0\0\0mif1heic"s);
+    // The offset of the media data: behind ftyp, meta and the mdat header.
+    const std::size_t ilocSize = 12 + 2 + 2 + 6 + 8 * static_cast<std::size_t>(times);
+    const std::size_t metaSize = 12 + hdlr.size() + 8 + 4 + info.size() + ilocSize;
+    const std::uint64_t dataAt = ftyp.size() + metaSize + 8;
+    std::string locations = "\x44\x00"s + BigEndian(1, 2) + BigEndian(1, 2) + BigEndian(0, 2) +
+                            BigEndian(static_cast<std::uint64_t>(times), 2);
+    for (int i = 0; i < times; ++i) {
+        locations += BigEndian(dataAt, 4) + BigEndian(exifItem.size(), 4);
+    }
+    const std::string meta =
+        FullBox("meta", 0, hdlr + FullBox("iinf", 0, info) + FullBox("iloc", 0, locations));
+    return ftyp + meta + Box("mdat", exifItem);
 }
 
 const std::string_view kCanonUuid{
