@@ -34,9 +34,20 @@ std::optional<std::string> FindColourProfile(ByteSource& file, ContainerKind kin
     case ContainerKind::Heif: return FindHeifColourProfile(file);
     case ContainerKind::Png: return FindPngColourProfile(file);
     case ContainerKind::Webp: return FindWebpColourProfile(file);
+    // JPEG's pieces are joined from its segments; the others keep none outside their
+    // directories' entries.
     case ContainerKind::Jpeg:
     case ContainerKind::Tiff:
-    case ContainerKind::Cr3: break;
+    case ContainerKind::BigTiff:
+    case ContainerKind::Rw2:
+    case ContainerKind::Jxr:
+    case ContainerKind::Cr3:
+    case ContainerKind::Jxl:
+    case ContainerKind::Jp2:
+    case ContainerKind::Raf:
+    case ContainerKind::Mrw:
+    case ContainerKind::X3f:
+    case ContainerKind::Psd: break;
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 
 #include "container/block_byte_source.h"
 #include "container/exif_blocks.h"
+#include "container/description_places.h"
 #include "metadata/byte_source.h"
 
 // One APP2 "ICC_PROFILE" segment: a piece of the colour profile, which may be spread over
@@ -31,6 +32,11 @@ struct JpegSegments {
     // The marker byte of the first start of frame (C0 to CF but C4, C8 and CC), which tells
     // how the picture is coded.
     std::optional<unsigned char> frame;
+    // The data of the first APP1 segment with the XMP identifier, behind it; the pieces of
+    // extended XMP; the image resources of the first APP13 segment "Photoshop 3.0".
+    std::optional<FileRange> xmp;
+    std::vector<ExtendedXmpPiece> extendedXmp;
+    std::optional<FileRange> photoshopResources;
 };
 
 // A walk reads no more than this of the bytes around the segments (markers, lengths, fill
@@ -42,6 +48,9 @@ struct JpegSegments {
 inline constexpr std::int64_t kMostSegmentHeaderBytes = 8 * 1024 * 1024;
 inline constexpr std::int64_t kMaxStrayBytes = 1024;
 inline constexpr std::size_t kMostIccPieces = 255;
+// Extended XMP of the largest packet read, 16 MiB, takes some 260 segments: no more pieces
+// than four times that are listed.
+inline constexpr std::size_t kMostExtendedXmpPieces = 1024;
 
 // Walks the segments behind the start of image at the picture's first byte up to the start of
 // scan or the end of image. A walk that meets more stray bytes than it skips, FF 00, a second

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/text_helpers.h"
+#include "metadata/packet_entries.h"
 #include "metadata/picture_info.h"
 #include "metadata/tag_interpretation.h"
 #include "metadata/thumbnail_place.h"
@@ -232,6 +233,7 @@ bool ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
     if (!inEntry) {
         const std::int64_t position = walk.header + offset;
         if (!walk.file.Contains(position, length)) return false;
+        NotePacketEntry(kind, tag, position, length);
         std::int64_t read = RuleValueBytes(kind, tag, length);
         if (IsThumbnailEntry(kind, tag)) read = std::max(read, std::min(length, kMostValueBytes));
         if (tag == kSubDirectoriesTag) {

@@ -70,9 +70,10 @@ std::vector<FileRange> WalkBlocks(std::vector<ReadyBlock>& ready,
         source.Hold(block.opened.tiffHeader, source.Size() - block.opened.tiffHeader);
         findings.push_back(WalkTiffBlock(source, block.opened.tiffHeader, block.how));
         // A block in pieces counts its positions from its byte-order mark, not in the file:
-        // a thumbnail or picture place in it would point elsewhere.
+        // a thumbnail, picture, XMP or IPTC place in it would point elsewhere.
         if (block.pieced) {
             PicInfo.ThumbnailPosition = PicInfo.ThumbnailLength = 0;
+            PicInfo.XmpPacketLength = PicInfo.IptcBlockLength = 0;
             continue;
         }
         for (const PicturePlace& place : findings.back().pictures) {
