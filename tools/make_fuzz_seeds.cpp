@@ -149,7 +149,8 @@ std::string RawWithSubDirectories(Order order) {
 }
 
 // XMP and IPTC data in every place a container keeps them: JPEG with extended XMP in pieces
-// out of order and an IPTC block, TIFF entries, a HEIF item, PNG iTXt compressed, WebP, CR3.
+// out of order and an IPTC block, TIFF entries, a HEIF item, PNG iTXt compressed, WebP, CR3,
+// PSD resources.
 std::vector<std::pair<std::string, std::string>> DescriptionFiles() {
     using namespace std::string_literals;
     const std::string guid = "0123456789ABCDEF0123456789ABCDEF";
@@ -188,6 +189,8 @@ std::vector<std::pair<std::string, std::string>> DescriptionFiles() {
         {"description.webp", WebpFileWithChunks({RiffChunk("VP8X", std::string(10, '\0')),
                                                  RiffChunk("VP8 ", "x"), RiffChunk("EXIF", tiff),
                                                  RiffChunk("XMP ", packet)})},
+        {"description.psd", PsdFile(tiff, {}, 64, "8BIM",
+                                    ImageResource(0x0404, iptc) + ImageResource(0x0424, packet))},
     };
 }
 

@@ -12,6 +12,7 @@ DescriptionPlaces FindDescriptionPlaces(ByteSource& file, ContainerKind kind) {
     case ContainerKind::Cr3: places.xmp = FindUuidBoxXmp(file); break;
     case ContainerKind::Png: places.xmp = FindPngXmp(file); break;
     case ContainerKind::Webp: places.xmp = FindWebpXmp(file); break;
+    case ContainerKind::Psd: places = FindPsdDescriptionPlaces(file); break;
     // The others keep them in their first directory's entries, or not at all.
     case ContainerKind::Jpeg:
     case ContainerKind::Tiff:
@@ -22,8 +23,7 @@ DescriptionPlaces FindDescriptionPlaces(ByteSource& file, ContainerKind kind) {
     case ContainerKind::Jp2:
     case ContainerKind::Raf:
     case ContainerKind::Mrw:
-    case ContainerKind::X3f:
-    case ContainerKind::Psd: break;
+    case ContainerKind::X3f: break;
     }
     return places;
 }

@@ -45,8 +45,9 @@ struct DescriptionPlaces {
 
 // The places of a file of the given kind: PNG's iTXt "XML:com.adobe.xmp", WebP's "XMP "
 // chunk, a HEIF item of type "mime" with the content type "application/rdf+xml", the XMP
-// "uuid" box of a CR3 file. None for JPEG (its segments give them) and TIFF (its first
-// directory's entries do). Throws ReadFailure on framing that cannot be read.
+// "uuid" box of a CR3 file, a PSD file's image resources 0x0424 and 0x0404. None for JPEG
+// (its segments give them) and the TIFF layouts (their first directory's entries do).
+// Throws ReadFailure on framing that cannot be read.
 DescriptionPlaces FindDescriptionPlaces(ByteSource& file, ContainerKind kind);
 
 // The bytes at the place; nothing when there are more than kMaxPacketLength (for a zlib

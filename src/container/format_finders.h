@@ -53,6 +53,8 @@ std::optional<PacketPlace> FindWebpXmp(ByteSource& file);
 std::optional<PacketPlace> FindHeifXmp(ByteSource& file);
 // The top-level XMP "uuid" box of an ISO base media file (CR3).
 std::optional<PacketPlace> FindUuidBoxXmp(ByteSource& file);
+// A PSD file's XMP packet and IPTC block.
+DescriptionPlaces FindPsdDescriptionPlaces(ByteSource& file);
 
 // The first chunk of the type of a WebP file, among the chunks behind its picture data (or
 // the frames of an animation); nothing when there is none.

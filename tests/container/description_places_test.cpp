@@ -1,4 +1,5 @@
-// Putting extended XMP together from its pieces, and the packet-size limit.
+// Putting extended XMP together from its pieces, the packet-size limit, and the places of a
+// PSD file's resources.
 #include "container/description_places.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "support/container_files.h"
+#include "support/description_files.h"
 #include "support/memory_byte_source.h"
 
 namespace {
+
+using namespace fixture;
 
 const std::string kGuid(32, 'G');
 
@@ -55,6 +60,45 @@ TEST(DescriptionPlaces, APacketOverTheLimitIsNotRead) {
     EXPECT_FALSE(ReadPacket(file, {{{0, length}, {0, 1}}, false}));
     // A zlib stream that is no stream.
     EXPECT_FALSE(ReadPacket(file, {{{0, 100}}, true}));
+}
+
+// The bytes of the place, or "none".
+std::string Bytes(ByteSource& file, const std::optional<PacketPlace>& place) {
+    if (!place) return "none";
+    return ReadPacket(file, *place).value_or("unread");
+}
+
+TEST(DescriptionPlaces, APsdFileGivesItsXmpAndIptcResources) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::string xmp;
+        std::string iptc;
+    } cases[] = {
+        {"both, behind the EXIF data and the thumbnail",
+         PsdFile("II*\0\x08\0\0\0", "thumb", 16, "8BIM",
+                 ImageResource(0x0424, "<x:xmpmeta/>") + ImageResource(0x0404, "odd")),
+         "<x:xmpmeta/>", "odd"},
+        {"IPTC alone, the first of two", PsdFile({}, {}, 16, "8BIM",
+                                                 ImageResource(0x0404, "iptc") +
+                                                     ImageResource(0x0404, "second")),
+         "none", "iptc"},
+        {"neither", PsdFile("II*\0\x08\0\0\0"), "none", "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryByteSource file(c.file);
+        const DescriptionPlaces places = FindDescriptionPlaces(file, ContainerKind::Psd);
+        EXPECT_EQ(Bytes(file, places.xmp), c.xmp);
+        EXPECT_EQ(Bytes(file, places.iptc), c.iptc);
+    }
+    // A resources section longer than the file, or a block of no known signature.
+    std::string longer = PsdFile({});
+    longer[30] = '\x7F';
+    MemoryByteSource tooLong(longer);
+    EXPECT_THROW(FindDescriptionPlaces(tooLong, ContainerKind::Psd), ReadFailure);
+    MemoryByteSource unknown(PsdFile({}, {}, 16, "8BIX"));
+    EXPECT_THROW(FindDescriptionPlaces(unknown, ContainerKind::Psd), ReadFailure);
 }
 
 }  // namespace

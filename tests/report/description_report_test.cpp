@@ -126,6 +126,10 @@ TEST_F(DescriptionReportTest, EveryContainerPlaceIsRead) {
             {"webp", WebpFileWithChunks({vp8x, RiffChunk("VP8 ", "x"), RiffChunk("EXIF", tiff),
                                          RiffChunk("XMP ", kXmp)}),
              xmpOnly},
+            {"psd",
+             PsdFile(tiff, SmallJpegPicture(), 256, "8BIM",
+                     ImageResource(0x0404, kIptc) + ImageResource(0x0424, kXmp)),
+             withIptc},
         };
         for (const auto& [name, bytes, section] : files) {
             SCOPED_TRACE(name + (order == Order::BigEndian ? " MM" : " II"));
@@ -372,6 +376,8 @@ TEST_F(DescriptionReportTest, AFileWithoutExifDataShowsItsDescriptionBehindTheEr
         {"png", PngFileWithChunks({PngChunk("IHDR", std::string(13, '\0')), PngChunk("IDAT", "x"),
                                    PngChunk("iTXt", "XML:com.adobe.xmp\0\0\0\0\0"s + kXmp),
                                    PngChunk("IEND", "")}),
+         "Keine EXIF-Daten gefunden.\r\n"},
+        {"psd", PsdFile({}, {}, 256, "8BIM", ImageResource(0x0424, kXmp)),
          "Keine EXIF-Daten gefunden.\r\n"},
     };
     for (const auto& [name, bytes, error] : files) {

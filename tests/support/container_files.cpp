@@ -366,7 +366,8 @@ std::string X3fFile(const std::vector<std::string>& jpegs, std::size_t pictureSi
 }
 
 std::string PsdFile(const std::string& tiff, const std::string& thumbnail,
-                    std::size_t pictureSize, std::string_view signature) {
+                    std::size_t pictureSize, std::string_view signature,
+                    const std::string& further) {
     // A resource: signature, ID, an empty name padded to two bytes, the length and the data
     // padded to even length.
     const auto resource = [&](std::uint64_t id, const std::string& data) {
@@ -385,6 +386,7 @@ std::string PsdFile(const std::string& tiff, const std::string& thumbnail,
                                           BigEndian(thumbnail.size(), 4) + BigEndian(24, 2) +
                                           BigEndian(1, 2) + thumbnail);
     }
+    resources += further;
     const std::string header = "8BPS" + BigEndian(1, 2) + std::string(6, '\0') + BigEndian(3, 2) +
                                BigEndian(16, 4) + BigEndian(16, 4) + BigEndian(8, 2) +
                                BigEndian(3, 2);

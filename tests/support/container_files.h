@@ -99,9 +99,11 @@ std::string X3fFile(const std::vector<std::string>& jpegs, std::size_t pictureSi
 
 // Photoshop PSD: the header, the colour mode data, the image resources (a resource of its
 // own, then EXIF data 1 with `tiff` and the JPEG thumbnail `thumbnail`, each left out when
-// empty), the layer section and the picture data. `signature` names the resource blocks.
+// empty, then the blocks `resources`), the layer section and the picture data. `signature`
+// names the resource blocks.
 std::string PsdFile(const std::string& tiff, const std::string& thumbnail = {},
-                    std::size_t pictureSize = 256, std::string_view signature = "8BIM");
+                    std::size_t pictureSize = 256, std::string_view signature = "8BIM",
+                    const std::string& resources = {});
 
 // A JPEG picture whose frame is lossless (SOF3), as raw files keep their sensor data.
 std::string LosslessJpeg(std::size_t size);
