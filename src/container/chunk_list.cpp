@@ -113,12 +113,14 @@ std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format
         const std::string_view tail = file.View(tailStart, list.end - tailStart);
         std::size_t found = tail.find(wanted);
         if (found != std::string_view::npos) {
-            // The chains are traced only in a tail that holds a candidate.
-            TailChains chains(tail, format, last);
+            // The chains are traced only in a tail that holds a candidate, and only from the
+            // first candidate on: a chain never leads back.
+            const std::size_t first = found >= typeAt ? found - typeAt : 0;
+            TailChains chains(tail.substr(first), format, last);
             for (; found != std::string_view::npos; found = tail.find(wanted, found + 1)) {
                 if (found < typeAt) continue;
                 const auto position = static_cast<std::int64_t>(found - typeAt);
-                if (!chains.ReachesEnd(position)) continue;
+                if (!chains.ReachesEnd(position - static_cast<std::int64_t>(first))) continue;
                 return ParseChunk(tail.substr(found - typeAt, kHeaderLength), format,
                                   tailStart + position, list.end);
             }
