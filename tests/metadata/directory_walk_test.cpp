@@ -15,7 +15,7 @@
 #include "metadata/byte_source.h"
 #include "metadata/picture_info.h"
 #include "support/exif_builder.h"
-#include "support/memory_byte_source.h"
+#include "metadata/memory_byte_source.h"
 
 // The largest single allocation of this test program, so that a test can show that a value
 // the file cannot hold is never allocated.

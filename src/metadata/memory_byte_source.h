@@ -1,4 +1,4 @@
-// A byte source over bytes held in memory, for walking fixtures without a file.
+// A byte source over bytes held in memory: a photo read whole, or a test's fixture.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ public:
         return std::string_view(bytes_).substr(static_cast<std::size_t>(offset),
                                                static_cast<std::size_t>(length));
     }
+    const std::string& Bytes() const { return bytes_; }
 
 private:
     std::string bytes_;

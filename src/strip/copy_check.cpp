@@ -1,0 +1,40 @@
+#include "strip/copy_check.h"
+
+namespace {
+
+void ClearLocation(PictureInfo& info) {
+    info.GpsSouth = info.GpsWest = info.GpsBelowSeaLevel = false;
+    info.GpsLatitude = info.GpsLongitude = info.GpsAltitude = std::nullopt;
+    info.GpsLatitudeText.clear();
+    info.GpsLongitudeText.clear();
+    info.GpsAltitudeText.clear();
+}
+
+// What a copy without metadata keeps of the photo's record.
+PictureInfo Essentials(const PictureInfo& photo, const std::string& byteOrder) {
+    PictureInfo kept;
+    kept.ByteOrder = byteOrder;
+    kept.Orientation = photo.Orientation;
+    kept.OrientationText = photo.OrientationText;
+    return kept;
+}
+
+}  // namespace
+
+ReadRecord ReadFileRecord(const std::string& path) {
+    const ReportResult report = RunReport(path);
+    return {PicInfo, report.ending};
+}
+
+bool CopyReadsAsExpected(const ReadRecord& photo, const ReadRecord& copy, StripMode mode) {
+    if (mode == StripMode::Location) {
+        PictureInfo expected = photo.record;
+        ClearLocation(expected);
+        return copy.ending == photo.ending && copy.record == expected;
+    }
+    // The copy holds an EXIF block in the photo's byte order, or none at all.
+    if (copy.ending == ReportEnding::NotReadable) return false;
+    const std::string& order = copy.record.ByteOrder;
+    if (order != photo.record.ByteOrder && order != PictureInfo{}.ByteOrder) return false;
+    return copy.record == Essentials(photo.record, order);
+}
