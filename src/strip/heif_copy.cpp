@@ -11,36 +11,46 @@
 
 namespace {
 
-// The TIFF block of the Exif item, which must lie in one piece to be changed in place.
-std::optional<FileRange> ExifBlock(ByteSource& photo) {
-    const std::vector<TiffBlock> blocks = FindExifBlocks(photo, ContainerKind::Heif);
-    if (blocks.empty() || blocks.front().pieces.empty()) return std::nullopt;
-    if (blocks.front().pieces.size() > 1) {
-        throw StripFailure{"the EXIF data lie in several pieces of the file"};
-    }
-    return blocks.front().pieces.front();
+// What the block keeps, then zero bytes up to its old length.
+std::string WithEssentials(const std::string& block) {
+    const bool bigEndian = block.substr(0, 2) == "MM";
+    std::string kept = EssentialExif(block).value_or(EmptyTiffBlock(bigEndian));
+    if (kept.size() > block.size()) kept = EmptyTiffBlock(bigEndian);
+    if (kept.size() > block.size()) kept.clear();
+    kept.resize(block.size(), '\0');
+    return kept;
 }
 
-// The block overwritten by what it keeps, then zero bytes up to its old length.
-void OverwriteWithEssentials(ByteSource& photo, const FileRange& block, CopyEdits& edits) {
-    const std::string_view old = photo.View(block.offset, block.length);
-    std::string kept = EssentialExif(old).value_or(EmptyTiffBlock(old.substr(0, 2) == "MM"));
-    if (kept.size() > old.size()) kept = EmptyTiffBlock(old.substr(0, 2) == "MM");
-    if (kept.size() > old.size()) kept.clear();
-    kept.resize(old.size(), '\0');
-    edits.Overwrite(block.offset, std::move(kept));
+std::string WithoutLocation(const std::string& block) {
+    CopyEdits edits;
+    if (!EraseGpsDirectory(block, 0, edits)) return block;
+    return ApplyEdits(block, std::move(edits));
+}
+
+// The new bytes of an item put back into the pieces of the file that held the old ones.
+void OverwritePieces(const std::vector<FileRange>& pieces, const std::string& old,
+                     const std::string& changed, CopyEdits& edits) {
+    std::size_t at = 0;
+    for (const FileRange& piece : pieces) {
+        const auto length = static_cast<std::size_t>(piece.length);
+        if (old.compare(at, length, changed, at, length) != 0) {
+            edits.Overwrite(piece.offset, changed.substr(at, length));
+        }
+        at += length;
+    }
 }
 
 }  // namespace
 
 CopyEdits PlanHeifCopy(ByteSource& photo, StripMode mode) {
     CopyEdits edits;
-    if (const std::optional<FileRange> block = ExifBlock(photo)) {
-        if (mode == StripMode::Location) {
-            EraseGpsDirectory(photo.View(block->offset, block->length), block->offset, edits);
-        } else {
-            OverwriteWithEssentials(photo, *block, edits);
-        }
-    }
+    const std::vector<TiffBlock> blocks = FindExifBlocks(photo, ContainerKind::Heif);
+    if (blocks.empty() || blocks.front().pieces.empty()) return edits;
+    const std::vector<FileRange>& pieces = blocks.front().pieces;
+    PiecedByteSource item(photo, pieces);
+    const std::string block = item.Read(0, item.Size());
+    const std::string changed =
+        mode == StripMode::Location ? WithoutLocation(block) : WithEssentials(block);
+    OverwritePieces(pieces, block, changed, edits);
     return edits;
 }

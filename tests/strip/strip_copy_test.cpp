@@ -1,0 +1,280 @@
+// Copies for sharing: in every container the copy's report is the photo's less what was
+// removed, the removed values are nowhere in the copy's bytes, the picture data are the
+// same, the photo is never changed and nothing is left behind when a copy fails.
+#include "strip/strip_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/number_format.h"
+#include "language/lang_table.h"
+#include "metadata/picture_info.h"
+#include "platform/platform.h"
+#include "strip/copy_check.h"
+#include "support/camera_content.h"
+#include "support/container_files.h"
+#include "support/exif_builder.h"
+
+namespace {
+
+using namespace fixture;
+using namespace std::string_literals;
+
+// Bytes of the camera content that must not stay in a copy: the latitude's seconds (4512/100
+// as stored), the maker, the artist, the original date.
+std::string LatitudeSeconds(Order order) {
+    return order == Order::BigEndian ? "\0\0\x11\xA0\0\0\0\x64"s : "\xA0\x11\0\0\x64\0\0\0"s;
+}
+const std::vector<std::string> kIdentifying = {"Canon EOS R5", "Erika Mustermann",
+                                               "2023:04:01 06:12:09", "Harbour at dawn"};
+
+std::string Read(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(path, bytes)) << path;
+    return bytes;
+}
+
+std::vector<std::string> FolderFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(FsPath(folder))) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+class StripCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        photos_ = TestFolder("strip-photos");
+        copies_ = TestFolder("strip-copies");
+        SetReportNumberSeparators({".", ","});
+        LangTable.clear();
+    }
+    std::string Photo(const std::string& name, const std::string& bytes) {
+        const std::string path = photos_ + platform::kPathSeparator + name;
+        WriteFile(path, bytes);
+        return path;
+    }
+    std::string Copy(const std::string& name) const {
+        return copies_ + platform::kPathSeparator + name;
+    }
+
+    std::string photos_;
+    std::string copies_;
+};
+
+TEST_F(StripCopyTest, CopiesWithoutLocationKeepEverythingElseInEveryContainer) {
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        TestFolder("strip-copies");
+        for (const ContainerSample& sample : InEveryContainer(CanonCameraContent(), order, 5000)) {
+            if (sample.format == "tiff" || sample.format == "cr3") continue;
+            SCOPED_TRACE(sample.name + (order == Order::BigEndian ? " MM" : " II"));
+            const std::string photo = Photo(sample.name, sample.bytes);
+            const ReadRecord before = ReadFileRecord(photo);
+            ASSERT_TRUE(before.record.GpsLatitude.has_value());
+
+            const StripResult result =
+                WriteStrippedCopy(photo, Copy(sample.name), StripMode::Location);
+            ASSERT_EQ(result.outcome, StripOutcome::Copied) << result.reason;
+            const std::string copy = Read(Copy(sample.name));
+            const ReadRecord after = ReadFileRecord(Copy(sample.name));
+            EXPECT_FALSE(after.record.GpsLatitude.has_value());
+            EXPECT_FALSE(after.record.GpsLongitude.has_value());
+            EXPECT_EQ(after.record.Model, "Canon EOS R5");
+            EXPECT_EQ(after.record.ThumbnailLength, before.record.ThumbnailLength);
+            EXPECT_TRUE(CopyReadsAsExpected(before, after, StripMode::Location));
+            // Only edits of the same length: the copy is as long as the photo.
+            EXPECT_EQ(copy.size(), sample.bytes.size());
+            EXPECT_EQ(copy.find(LatitudeSeconds(order)), std::string::npos);
+            EXPECT_EQ(Read(photo), sample.bytes);
+        }
+    }
+}
+
+TEST_F(StripCopyTest, CopiesWithoutMetadataKeepOnlyOrientationAndThePicture) {
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        TestFolder("strip-copies");
+        for (const ContainerSample& sample : InEveryContainer(CanonCameraContent(), order, 5000)) {
+            if (sample.format == "tiff" || sample.format == "cr3") continue;
+            SCOPED_TRACE(sample.name + (order == Order::BigEndian ? " MM" : " II"));
+            const std::string photo = Photo(sample.name, sample.bytes);
+            const StripResult result =
+                WriteStrippedCopy(photo, Copy(sample.name), StripMode::AllMetadata);
+            ASSERT_EQ(result.outcome, StripOutcome::Copied) << result.reason;
+            const std::string copy = Read(Copy(sample.name));
+            const ReadRecord after = ReadFileRecord(Copy(sample.name));
+            EXPECT_EQ(after.record.Orientation, 6);
+            EXPECT_TRUE(after.record.Make.empty());
+            EXPECT_EQ(after.record.ThumbnailLength, 0);
+            for (const std::string& text : kIdentifying) {
+                EXPECT_EQ(copy.find(text), std::string::npos) << text;
+            }
+            EXPECT_EQ(copy.find(LatitudeSeconds(order)), std::string::npos);
+            // The picture data are the same: the filler of the fixture is in the copy whole.
+            EXPECT_NE(copy.find(Filler(5000).substr(0, 2000)), std::string::npos);
+            EXPECT_EQ(Read(photo), sample.bytes);
+        }
+    }
+}
+
+// The GPS directory between the first directory's other pointers' targets: the directories
+// and values behind it keep their places and values.
+TEST_F(StripCopyTest, AGpsDirectoryInTheMiddleOfTheBlockGoesAloneAndTheRestStays) {
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        ExifBuilder builder(order);
+        const auto gps = builder.NewDirectory();
+        const auto exif = builder.NewDirectory();
+        const auto thumbnail = builder.NewDirectory();
+        builder.Add(builder.First(), 0x010F, Ascii("Canon"));
+        builder.PointAt(builder.First(), 0x8825, gps);
+        builder.Add(builder.First(), 0x0110, Ascii("Canon EOS R5"));
+        builder.PointAt(builder.First(), 0x8769, exif);
+        builder.Chain(builder.First(), thumbnail);
+        builder.Add(gps, 0x0001, Ascii("N"));
+        builder.Add(gps, 0x0002, Rationals({{53, 1}, {32, 1}, {4512, 100}}));
+        builder.Add(exif, 0x9003, Ascii("2023:04:01 06:12:09"));
+        builder.AddThumbnail(thumbnail, SmallJpegPicture());
+        const std::string bytes = JpegWithExif(builder.Tiff());
+        const std::string photo = Photo("middle.jpg", bytes);
+        const ReadRecord before = ReadFileRecord(photo);
+        ASSERT_TRUE(before.record.GpsLatitude.has_value());
+        ASSERT_GT(before.record.ThumbnailLength, 0);
+
+        std::filesystem::remove(FsPath(Copy("middle.jpg")));
+        ASSERT_EQ(WriteStrippedCopy(photo, Copy("middle.jpg"), StripMode::Location).outcome,
+                  StripOutcome::Copied);
+        const ReadRecord after = ReadFileRecord(Copy("middle.jpg"));
+        EXPECT_TRUE(CopyReadsAsExpected(before, after, StripMode::Location));
+        EXPECT_EQ(after.record.DateTimeOriginal, before.record.DateTimeOriginal);
+        EXPECT_EQ(after.record.ThumbnailPosition, before.record.ThumbnailPosition);
+        const std::string copy = Read(Copy("middle.jpg"));
+        EXPECT_EQ(copy.find(LatitudeSeconds(order)), std::string::npos);
+        // Nothing but the GPS directory, its values and the first directory changed.
+        const std::uint32_t gpsAt = builder.OffsetOf(gps);
+        const std::uint32_t exifAt = builder.OffsetOf(exif);
+        constexpr std::size_t kTiffAt = 12;
+        EXPECT_EQ(copy.substr(kTiffAt + exifAt), bytes.substr(kTiffAt + exifAt));
+        EXPECT_EQ(copy.substr(0, kTiffAt + 8), bytes.substr(0, kTiffAt + 8));
+        EXPECT_NE(copy.substr(kTiffAt + gpsAt, 2), bytes.substr(kTiffAt + gpsAt, 2));
+    }
+}
+
+TEST_F(StripCopyTest, APhotoWithNothingToRemoveIsCopiedUnchanged) {
+    ExifBuilder builder;
+    builder.Add(builder.First(), 0x0110, Ascii("Canon EOS R5"));
+    const std::string bytes = JpegWithExif(builder.Tiff());
+    const std::string photo = Photo("plain.jpg", bytes);
+    ASSERT_EQ(WriteStrippedCopy(photo, Copy("plain.jpg"), StripMode::Location).outcome,
+              StripOutcome::Copied);
+    EXPECT_EQ(Read(Copy("plain.jpg")), bytes);
+}
+
+TEST_F(StripCopyTest, RawAndTiffFilesAreRefusedAndNothingIsWritten) {
+    for (const ContainerSample& sample :
+         InEveryContainer(CanonCameraContent(), Order::LittleEndian, 500)) {
+        if (sample.format != "tiff" && sample.format != "cr3") continue;
+        SCOPED_TRACE(sample.name);
+        const std::string photo = Photo(sample.name, sample.bytes);
+        for (const StripMode mode : {StripMode::Location, StripMode::AllMetadata}) {
+            const StripResult result = WriteStrippedCopy(photo, Copy(sample.name), mode);
+            EXPECT_EQ(result.outcome, StripOutcome::Refused);
+            EXPECT_EQ(result.reason, "raw and TIFF files are not copied");
+        }
+    }
+    EXPECT_TRUE(FolderFiles(copies_).empty());
+}
+
+TEST_F(StripCopyTest, NoFileIsReplacedNeitherAnotherNorThePhotoItself) {
+    const std::string bytes = InEveryContainer(CanonCameraContent(), Order::LittleEndian, 500)[0].bytes;
+    const std::string photo = Photo("camera.jpg", bytes);
+    WriteFile(Copy("camera.jpg"), "older copy");
+    StripResult result = WriteStrippedCopy(photo, Copy("camera.jpg"), StripMode::Location);
+    EXPECT_EQ(result.outcome, StripOutcome::Refused);
+    EXPECT_EQ(result.reason, Copy("camera.jpg") + " exists and is not replaced");
+    EXPECT_EQ(Read(Copy("camera.jpg")), "older copy");
+
+    // The photo's own path, also when spelt another way.
+    const std::string roundabout = photos_ + platform::kPathSeparator + "." +
+                                   platform::kPathSeparator + "camera.jpg";
+    for (const std::string& target : {photo, roundabout}) {
+        result = WriteStrippedCopy(photo, target, StripMode::AllMetadata);
+        EXPECT_EQ(result.outcome, StripOutcome::Refused);
+        EXPECT_EQ(result.reason, "the copy would replace the photo itself");
+    }
+    EXPECT_EQ(Read(photo), bytes);
+    EXPECT_EQ(FolderFiles(copies_), std::vector<std::string>{"camera.jpg"});
+    EXPECT_EQ(FolderFiles(photos_), std::vector<std::string>{"camera.jpg"});
+}
+
+// A writer that fails at one step, as a full disk or a folder without write permission
+// makes it fail, or that writes other bytes than it was given.
+class FailingWriter : public CopyWriter {
+public:
+    enum class Fault { Write, Corrupt, Publish, NameTakenMeanwhile };
+    explicit FailingWriter(Fault fault) : fault_(fault) {}
+
+    std::optional<std::string> WriteTemporaryFile(const std::string& folder,
+                                                  std::string_view bytes) override {
+        if (fault_ == Fault::Write) return std::nullopt;
+        std::string written(bytes);
+        // One byte of the picture data, near the end, changes.
+        if (fault_ == Fault::Corrupt) written[written.size() - 100] ^= 0x01;
+        return FileSystemWriter().WriteTemporaryFile(folder, written);
+    }
+    platform::PublishResult PublishFile(const std::string& temporary,
+                                        const std::string& path) override {
+        if (fault_ == Fault::Publish) return platform::PublishResult::Failed;
+        if (fault_ == Fault::NameTakenMeanwhile) {
+            WriteFile(path, "written meanwhile");
+        }
+        return FileSystemWriter().PublishFile(temporary, path);
+    }
+    void RemoveFile(const std::string& path) override { FileSystemWriter().RemoveFile(path); }
+
+private:
+    Fault fault_;
+};
+
+TEST_F(StripCopyTest, ACopyThatFailsLeavesNoFileBehind) {
+    const std::string bytes = InEveryContainer(CanonCameraContent(), Order::LittleEndian, 5000)[0].bytes;
+    const std::string photo = Photo("camera.jpg", bytes);
+    struct Case {
+        FailingWriter::Fault fault;
+        StripOutcome outcome;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {FailingWriter::Fault::Write, StripOutcome::Failed, {}},
+        {FailingWriter::Fault::Corrupt, StripOutcome::Failed, {}},
+        {FailingWriter::Fault::Publish, StripOutcome::Failed, {}},
+        {FailingWriter::Fault::NameTakenMeanwhile, StripOutcome::Refused, {"camera.jpg"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.fault));
+        for (const StripMode mode : {StripMode::Location, StripMode::AllMetadata}) {
+            TestFolder("strip-copies");
+            FailingWriter writer(test.fault);
+            EXPECT_EQ(WriteStrippedCopy(photo, Copy("camera.jpg"), mode, writer).outcome,
+                      test.outcome);
+            EXPECT_EQ(FolderFiles(copies_), test.left);
+        }
+    }
+    EXPECT_EQ(Read(Copy("camera.jpg")), "written meanwhile");
+    EXPECT_EQ(Read(photo), bytes);
+}
+
+TEST_F(StripCopyTest, AFolderThatCannotBeWrittenFailsTheCopy) {
+    const std::string photo =
+        Photo("camera.jpg", InEveryContainer(CanonCameraContent(), Order::LittleEndian, 500)[0].bytes);
+    const std::string missing = copies_ + platform::kPathSeparator + "gone";
+    const StripResult result = WriteStrippedCopy(
+        photo, missing + platform::kPathSeparator + "camera.jpg", StripMode::Location);
+    EXPECT_EQ(result.outcome, StripOutcome::Failed);
+    EXPECT_TRUE(FolderFiles(copies_).empty());
+}
+
+}  // namespace
