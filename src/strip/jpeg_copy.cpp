@@ -1,13 +1,17 @@
 // JPEG: segments are kept, dropped or rewritten whole; the scans and whatever follows the
 // picture are copied as they stand.
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "container/jpeg_layout.h"
 #include "strip/container_copies.h"
 #include "strip/exif_essentials.h"
 #include "strip/exif_location.h"
+#include "strip/xmp_location.h"
 
 namespace {
 
@@ -24,6 +28,10 @@ constexpr std::string_view kIccIdentifier{"ICC_PROFILE\0", 12};
 constexpr std::string_view kMpfIdentifier{"MPF\0", 4};
 constexpr std::string_view kAdobeIdentifier{"Adobe", 5};
 constexpr std::string_view kXmpIdentifier{"http://ns.adobe.com/xap/1.0/\0", 29};
+// Extended XMP: the identifier, the extension's GUID (32 hex digits), its full length and
+// the piece's offset in it.
+constexpr std::string_view kExtendedXmpIdentifier{"http://ns.adobe.com/xmp/extension/\0", 35};
+constexpr std::size_t kExtendedXmpHeaderLength = 35 + 32 + 4 + 4;
 // The namespace of a gain map's XMP, which a HDR picture's main XMP names too.
 constexpr std::string_view kGainMapNamespace = "http://ns.adobe.com/hdr-gain-map/1.0/";
 
@@ -113,15 +121,61 @@ void PlanWithoutMetadata(ByteSource& photo, const JpegLayout& layout, CopyEdits&
     }
 }
 
+struct ExtendedPiece {
+    std::uint32_t offset;
+    FileRange data;
+};
+
+std::uint32_t BigEndian32(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+// An extension of the XMP packet is one packet cut into pieces: they are put together by their
+// offsets, blanked as one, and each piece takes back its part.
+void BlankExtendedXmp(ByteSource& photo, std::vector<ExtendedPiece> pieces, CopyEdits& edits) {
+    std::sort(pieces.begin(), pieces.end(), [](const ExtendedPiece& one, const ExtendedPiece& other) {
+        return one.offset < other.offset;
+    });
+    std::string packet;
+    for (const ExtendedPiece& piece : pieces) {
+        if (piece.offset != packet.size()) throw StripFailure{"its XMP data could not be read"};
+        packet += photo.View(piece.data.offset, piece.data.length);
+    }
+    CopyEdits inPacket;
+    if (!BlankGpsProperties(packet, 0, inPacket)) return;
+    const std::string blanked = ApplyEdits(packet, std::move(inPacket));
+    for (const ExtendedPiece& piece : pieces) {
+        edits.Overwrite(piece.data.offset,
+                        blanked.substr(piece.offset, static_cast<std::size_t>(piece.data.length)));
+    }
+}
+
 void PlanWithoutLocation(ByteSource& photo, const JpegLayout& layout, CopyEdits& edits) {
+    std::map<std::string, std::vector<ExtendedPiece>> extensions;
     for (const JpegSegment& segment : layout.segments) {
         if (segment.marker != kApp1) continue;
         const std::string_view data = DataOf(photo, segment);
+        if (Holds(data, kXmpIdentifier)) {
+            BlankGpsProperties(data.substr(kXmpIdentifier.size()),
+                               segment.data.offset + static_cast<std::int64_t>(kXmpIdentifier.size()),
+                               edits);
+            continue;
+        }
+        if (Holds(data, kExtendedXmpIdentifier) && data.size() >= kExtendedXmpHeaderLength) {
+            const auto header = static_cast<std::int64_t>(kExtendedXmpHeaderLength);
+            extensions[std::string(data.substr(35, 32))].push_back(
+                {BigEndian32(data.substr(71, 4)),
+                 {segment.data.offset + header, segment.data.length - header}});
+            continue;
+        }
         if (!Holds(data, kExifIdentifier)) continue;
         const auto identifier = static_cast<std::int64_t>(kExifIdentifier.size());
         EraseGpsDirectory(data.substr(kExifIdentifier.size()), segment.data.offset + identifier,
                           edits);
     }
+    for (auto& [guid, pieces] : extensions) BlankExtendedXmp(photo, std::move(pieces), edits);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "strip/container_copies.h"
 #include "strip/exif_essentials.h"
 #include "strip/exif_location.h"
+#include "strip/xmp_location.h"
 
 namespace {
 
@@ -49,14 +50,41 @@ FileRange ExifBlockOf(ByteSource& photo, const Chunk& chunk) {
     return BlockAfterExifIdentifier(photo, chunk.data).pieces.front();
 }
 
-void PlanWithoutLocation(ByteSource& photo, const Chunk& chunk, CopyEdits& edits) {
-    if (chunk.type != "eXIf") return;
-    const FileRange block = ExifBlockOf(photo, chunk);
-    CopyEdits inChunk;
-    if (!EraseGpsDirectory(photo.View(block.offset, block.length),
-                           block.offset - chunk.data.offset, inChunk)) {
-        return;
+// Where the text of an iTXt chunk with the XMP keyword starts in its data: behind the keyword,
+// the compression flag and method, the language and the translated keyword. Nothing for
+// another chunk.
+std::optional<std::size_t> XmpTextAt(std::string_view data, bool& compressed) {
+    constexpr std::string_view kXmpKeyword{"XML:com.adobe.xmp\0", 18};
+    if (!data.starts_with(kXmpKeyword) || data.size() < kXmpKeyword.size() + 2) return std::nullopt;
+    compressed = data[kXmpKeyword.size()] != 0;
+    const std::size_t language = data.find('\0', kXmpKeyword.size() + 2);
+    if (language == data.npos) throw ReadFailure{};
+    const std::size_t translated = data.find('\0', language + 1);
+    if (translated == data.npos) throw ReadFailure{};
+    return translated + 1;
+}
+
+// The changes inside the chunk's data that remove the location; false when there is none.
+bool LocationEdits(ByteSource& photo, const Chunk& chunk, CopyEdits& inChunk) {
+    const std::string_view data = photo.View(chunk.data.offset, chunk.data.length);
+    if (chunk.type == "eXIf") {
+        const FileRange block = ExifBlockOf(photo, chunk);
+        return EraseGpsDirectory(photo.View(block.offset, block.length),
+                                 block.offset - chunk.data.offset, inChunk);
     }
+    if (chunk.type != "iTXt") return false;
+    bool compressed = false;
+    const std::optional<std::size_t> textAt = XmpTextAt(data, compressed);
+    if (!textAt) return false;
+    if (compressed) {
+        throw StripFailure{"its compressed XMP data are not changed"};
+    }
+    return BlankGpsProperties(data.substr(*textAt), static_cast<std::int64_t>(*textAt), inChunk);
+}
+
+void PlanWithoutLocation(ByteSource& photo, const Chunk& chunk, CopyEdits& edits) {
+    CopyEdits inChunk;
+    if (!LocationEdits(photo, chunk, inChunk)) return;
     const std::string data = ApplyEdits(photo.View(chunk.data.offset, chunk.data.length), inChunk);
     edits.Replace(WholeOf(chunk), PngChunk(chunk.type, data));
 }

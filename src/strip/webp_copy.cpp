@@ -12,6 +12,7 @@
 #include "strip/container_copies.h"
 #include "strip/exif_essentials.h"
 #include "strip/exif_location.h"
+#include "strip/xmp_location.h"
 
 namespace {
 
@@ -80,9 +81,13 @@ CopyEdits PlanWebpCopy(ByteSource& photo, StripMode mode) {
         }
         if (chunk.type == "VP8X") header = chunk;
         if (mode == StripMode::Location) {
-            if (chunk.type != "EXIF") continue;
-            const FileRange block = ExifBlockOf(photo, chunk);
-            EraseGpsDirectory(photo.View(block.offset, block.length), block.offset, edits);
+            if (chunk.type == "XMP ") {
+                BlankGpsProperties(photo.View(chunk.data.offset, chunk.data.length),
+                                   chunk.data.offset, edits);
+            } else if (chunk.type == "EXIF") {
+                const FileRange block = ExifBlockOf(photo, chunk);
+                EraseGpsDirectory(photo.View(block.offset, block.length), block.offset, edits);
+            }
         } else if (!IsOneOf(kDisplayChunks, chunk.type)) {
             std::string kept = chunk.type == "EXIF" ? EssentialExifChunk(photo, chunk) : "";
             exifKept = exifKept || !kept.empty();

@@ -163,6 +163,56 @@ TEST_F(StripCopyTest, AGpsDirectoryInTheMiddleOfTheBlockGoesAloneAndTheRestStays
     }
 }
 
+// A position only in the XMP packet: blanked in JPEG, PNG and WebP files, the other XMP
+// properties and the packet's length kept; a copy without metadata has no XMP at all.
+TEST_F(StripCopyTest, APositionOnlyInXmpIsBlankedInEveryContainer) {
+    const std::string packet =
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+        "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description "
+        "xmlns:exif='http://ns.adobe.com/exif/1.0/' xmlns:xmp='http://ns.adobe.com/xap/1.0/' "
+        "exif:GPSLatitude='53,32.752N' xmp:Rating='4'><exif:GPSLongitude>9,59.505E"
+        "</exif:GPSLongitude></rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
+    ExifBuilder builder;
+    builder.Add(builder.First(), 0x0110, Ascii("Canon EOS R5"));
+    const std::string tiff = builder.Tiff();
+    const std::string jpeg = JpegWithExif(tiff);
+    const std::string xmpSegment = "\xFF\xE1"s + static_cast<char>((packet.size() + 31) >> 8) +
+                                   static_cast<char>((packet.size() + 31) & 0xFF) +
+                                   "http://ns.adobe.com/xap/1.0/\0"s + packet;
+    const std::string vp8x = RiffChunk("VP8X", "\x0C\0\0\0\x0F\0\0\x0F\0\0"s);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } photos[] = {
+        {"xmp.jpg", jpeg.substr(0, 2) + xmpSegment + jpeg.substr(2)},
+        {"xmp.png", PngFileWithChunks({PngChunk("IHDR", "\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0"s),
+                                       PngChunk("eXIf", tiff),
+                                       PngChunk("iTXt", "XML:com.adobe.xmp\0\0\0\0\0"s + packet),
+                                       PngChunk("IDAT", Filler(300)), PngChunk("IEND", "")})},
+        {"xmp.webp", WebpFileWithChunks({vp8x, RiffChunk("VP8 ", Filler(300)),
+                                         RiffChunk("EXIF", tiff), RiffChunk("XMP ", packet)})},
+    };
+    for (const auto& sample : photos) {
+        SCOPED_TRACE(sample.name);
+        const std::string photo = Photo(sample.name, sample.bytes);
+        ASSERT_EQ(WriteStrippedCopy(photo, Copy(sample.name), StripMode::Location).outcome,
+                  StripOutcome::Copied);
+        const std::string copy = Read(Copy(sample.name));
+        EXPECT_EQ(copy.size(), sample.bytes.size());
+        EXPECT_EQ(copy.find("53,32"), std::string::npos);
+        EXPECT_EQ(copy.find("9,59"), std::string::npos);
+        EXPECT_NE(copy.find("xmp:Rating='4'>"), std::string::npos);
+        EXPECT_NE(copy.find("Canon EOS R5"), std::string::npos);
+
+        const std::string bare = std::string("bare-") + sample.name;
+        ASSERT_EQ(WriteStrippedCopy(photo, Copy(bare), StripMode::AllMetadata).outcome,
+                  StripOutcome::Copied);
+        const std::string bareCopy = Read(Copy(bare));
+        EXPECT_EQ(bareCopy.find("x:xmpmeta"), std::string::npos);
+        EXPECT_EQ(bareCopy.find("Canon EOS R5"), std::string::npos);
+    }
+}
+
 TEST_F(StripCopyTest, APhotoWithNothingToRemoveIsCopiedUnchanged) {
     ExifBuilder builder;
     builder.Add(builder.First(), 0x0110, Ascii("Canon EOS R5"));
