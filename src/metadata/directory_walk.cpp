@@ -19,6 +19,7 @@ namespace {
 constexpr int kExifPointerTag = 0x8769;
 constexpr int kMakerNoteTag = 0x927C;
 constexpr int kGpsPointerTag = 0x8825;
+constexpr int kInteropPointerTag = 0xA005;
 constexpr std::int64_t kEntrySize = 12;
 
 // How the walk came to a directory.
@@ -28,6 +29,7 @@ enum class Reached {
     ThroughExifPointer,
     ThroughMakerNote,
     ThroughGpsPointer,
+    ThroughInteropPointer,
 };
 
 struct Directory {
@@ -43,6 +45,7 @@ struct WalkState {
     std::optional<std::int64_t> exifTarget;
     std::optional<std::int64_t> makerNoteTarget;
     std::optional<std::int64_t> gpsTarget;
+    std::optional<std::int64_t> interopTarget;
     std::unordered_set<std::int64_t> directoriesRead;
     ThumbnailEntries thumbnail;
     // The entries of the directory being read, and a big-endian value put in order: kept
@@ -103,13 +106,17 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     const std::int64_t length = std::int64_t{count} * TypeSize(type);
     if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
 
-    // The GPS directory is read for its own entries: pointers in it lead nowhere.
-    if (kind != kGpsDirectory) {
+    // The GPS and interoperability directories are read for their own entries: pointers in
+    // them lead nowhere.
+    if (kind != kGpsDirectory && kind != kInteropDirectory) {
         if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
         if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
     }
     if (tag == kGpsPointerTag && kind == kFirstDirectory) {
         RecordTarget(walk.gpsTarget, walk.header + offset);
+    }
+    if (tag == kInteropPointerTag && kind == kExifDirectory) {
+        RecordTarget(walk.interopTarget, walk.header + offset);
     }
 
     // Values of up to four bytes stand in the entry itself.
@@ -133,8 +140,10 @@ std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
                                                   static_cast<std::size_t>(kEntrySize)));
         }
     }
-    // A maker note holds no next-directory offset, and none is read behind the GPS directory.
-    if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer) {
+    // A maker note holds no next-directory offset, and none is read behind the GPS and
+    // interoperability directories.
+    if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer ||
+        dir.reached == Reached::ThroughInteropPointer) {
         return 0;
     }
     return static_cast<std::int32_t>(ReadField<4>(walk, dir.position + 2 + kEntrySize * count));
@@ -170,6 +179,9 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
     if (const auto gps = TakeTarget(walk.gpsTarget)) {
         return Directory{*gps, kGpsDirectory, Reached::ThroughGpsPointer};
     }
+    if (const auto interop = TakeTarget(walk.interopTarget)) {
+        return Directory{*interop, kInteropDirectory, Reached::ThroughInteropPointer};
+    }
     return std::nullopt;
 }
 
@@ -190,9 +202,11 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
 void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
     const Reached reached = StartOf(how.firstKind);
     if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return;
-    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, {}, {}};
+    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
-    if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
+    if (!how.followPointers) {
+        walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = walk.interopTarget = -1;
+    }
 
     std::int32_t firstOffset = 0;
     try {

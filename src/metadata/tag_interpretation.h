@@ -10,8 +10,9 @@ inline constexpr int kFirstDirectory = 0;
 inline constexpr int kThumbnailDirectory = 1;
 inline constexpr int kExifDirectory = 99;
 inline constexpr int kMakerNoteDirectory = 98;
-// Negative, so that no chain of directories, however long, comes to this kind.
+// Negative, so that no chain of directories, however long, comes to these kinds.
 inline constexpr int kGpsDirectory = -1;
+inline constexpr int kInteropDirectory = -2;  // the Exif directory's interoperability one
 
 // `value` is the entry's value with its numbers in little-endian order. Throws ReadFailure
 // when a value is too short for its rule.

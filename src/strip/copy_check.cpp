@@ -16,6 +16,11 @@ PictureInfo Essentials(const PictureInfo& photo, const std::string& byteOrder) {
     kept.ByteOrder = byteOrder;
     kept.Orientation = photo.Orientation;
     kept.OrientationText = photo.OrientationText;
+    kept.ColourProfileDescription = photo.ColourProfileDescription;
+    kept.ColorSpaceCode = photo.ColorSpaceCode;
+    kept.InteropIndex = photo.InteropIndex;
+    kept.ColorSpaceText = photo.ColorSpaceText;
+    kept.ColorSpaceName = photo.ColorSpaceName;
     return kept;
 }
 

@@ -15,5 +15,5 @@ struct ReadRecord {
 ReadRecord ReadFileRecord(const std::string& path);
 
 // True when the copy's reading is the photo's less the GPS position (StripMode::Location), or
-// holds nothing but the orientation (StripMode::AllMetadata).
+// holds nothing but the orientation and the colour space (StripMode::AllMetadata).
 bool CopyReadsAsExpected(const ReadRecord& photo, const ReadRecord& copy, StripMode mode);

@@ -7,8 +7,8 @@
 #include "strip/copy_edits.h"
 
 // Adds to `edits` what removes the GPS directory of the TIFF block `block`, which lies at
-// `blockAt` in the photo: the pointer to it leaves the first directory (whose entries move up,
-// its freed last 12 bytes zeroed), and the GPS directory's entries and the values they point
+// `blockAt` in the photo: every pointer to it leaves the first directory (whose entries move up,
+// the freed bytes zeroed), and the GPS directory's entries and the values they point
 // at become zero bytes (a GPS directory that cannot be read is left, unreachable). Nothing
 // changes length. False when the block has no GPS directory.
 // Fails with ReadFailure when the directories cannot be read.

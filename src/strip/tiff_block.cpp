@@ -64,8 +64,9 @@ TiffDirectory TiffBlockReader::Directory(std::int64_t offset) const {
 
 std::optional<TiffDirectory> TiffBlockReader::Pointed(const TiffDirectory& directory,
                                                       std::uint16_t tag) const {
+    // As the report's walk follows it: the entry's offset field, whatever its type.
     const TiffEntry* entry = FindEntry(directory, tag);
-    if (!entry || entry->count != 1 || TypeSize(entry->type) != 4) return std::nullopt;
+    if (!entry) return std::nullopt;
     const std::uint32_t offset = Number(entry->at + 8, 4);
     if (offset == directory.at) throw ReadFailure{};
     return Directory(offset);

@@ -46,7 +46,8 @@ public:
     std::uint32_t FirstDirectory() const { return Number(4, 4); }
     // The directory at `offset`. Fails when its entries do not lie in the block.
     TiffDirectory Directory(std::int64_t offset) const;
-    // The directory the LONG or IFD entry `tag` of `directory` points at, when it has one.
+    // The directory the first entry `tag` of `directory` points at, when it has one: its
+    // offset field is taken whatever its type, as the report's walk takes it.
     std::optional<TiffDirectory> Pointed(const TiffDirectory& directory, std::uint16_t tag) const;
 
 private:

@@ -213,6 +213,25 @@ TEST_F(StripCopyTest, APositionOnlyInXmpIsBlankedInEveryContainer) {
     }
 }
 
+// A writer pointed the GPS pointer (count 0) at the Exif directory: only the pointer goes.
+TEST_F(StripCopyTest, AGpsPointerIntoTheExifDirectoryGoesAloneAndTheExifValuesStay) {
+    ExifBuilder builder;
+    const auto exif = builder.NewDirectory();
+    builder.Add(builder.First(), 0x0110, Ascii("Canon EOS R5"));
+    builder.PointAt(builder.First(), 0x8769, exif);
+    builder.PointAt(builder.First(), 0x8825, exif);
+    builder.Add(exif, 0x829A, Rational(1, 250));
+    builder.Add(exif, 0x9003, Ascii("2023:04:01 06:12:09"));
+    const std::string photo = Photo("pointer.jpg", JpegWithExif(builder.Tiff()));
+    const ReadRecord before = ReadFileRecord(photo);
+    ASSERT_FALSE(before.record.DateTimeOriginal.empty());
+    const StripResult result = WriteStrippedCopy(photo, Copy("pointer.jpg"), StripMode::Location);
+    ASSERT_EQ(result.outcome, StripOutcome::Copied) << result.reason;
+    const ReadRecord after = ReadFileRecord(Copy("pointer.jpg"));
+    EXPECT_EQ(after.record, before.record);
+    EXPECT_EQ(Read(Copy("pointer.jpg")).find("\x25\x88"), std::string::npos);
+}
+
 TEST_F(StripCopyTest, APhotoWithNothingToRemoveIsCopiedUnchanged) {
     ExifBuilder builder;
     builder.Add(builder.First(), 0x0110, Ascii("Canon EOS R5"));
