@@ -1,5 +1,7 @@
 #include "strip/copy_check.h"
 
+#include "platform/platform.h"
+
 namespace {
 
 void ClearLocation(PictureInfo& info) {
@@ -28,14 +30,23 @@ PictureInfo Essentials(const PictureInfo& photo, const std::string& byteOrder) {
 
 ReadRecord ReadFileRecord(const std::string& path) {
     const ReportResult report = RunReport(path);
-    return {PicInfo, report.ending};
+    ReadRecord read{PicInfo, report.ending, {}};
+    if (read.record.ThumbnailLength > 0) {
+        std::string bytes;
+        if (!platform::ReadWholeFile(path, bytes)) return {};
+        read.thumbnail = bytes.substr(static_cast<std::size_t>(read.record.ThumbnailPosition),
+                                      static_cast<std::size_t>(read.record.ThumbnailLength));
+        read.record.ThumbnailPosition = 0;
+    }
+    return read;
 }
 
 bool CopyReadsAsExpected(const ReadRecord& photo, const ReadRecord& copy, StripMode mode) {
     if (mode == StripMode::Location) {
         PictureInfo expected = photo.record;
         ClearLocation(expected);
-        return copy.ending == photo.ending && copy.record == expected;
+        return copy.ending == photo.ending && copy.record == expected &&
+               copy.thumbnail == photo.thumbnail;
     }
     // The copy holds an EXIF block in the photo's byte order, or none at all.
     if (copy.ending == ReportEnding::NotReadable) return false;

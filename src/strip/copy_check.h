@@ -5,10 +5,12 @@
 #include "report/report_run.h"
 #include "strip/strip_mode.h"
 
-// A report's record and how it ended.
+// A report's record and how it ended, and the bytes of the thumbnail it found: a copy may
+// hold it elsewhere (a PNG text chunk before it grew or shrank), but holds the same.
 struct ReadRecord {
     PictureInfo record;
     ReportEnding ending = ReportEnding::NotReadable;
+    std::string thumbnail;
 };
 
 // Reads the file at `path` as the report does.

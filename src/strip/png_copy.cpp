@@ -13,6 +13,8 @@
 #include "strip/container_copies.h"
 #include "strip/exif_essentials.h"
 #include "strip/exif_location.h"
+#include "strip/png_text.h"
+#include "strip/raw_profile.h"
 #include "strip/xmp_location.h"
 
 namespace {
@@ -50,41 +52,61 @@ FileRange ExifBlockOf(ByteSource& photo, const Chunk& chunk) {
     return BlockAfterExifIdentifier(photo, chunk.data).pieces.front();
 }
 
-// Where the text of an iTXt chunk with the XMP keyword starts in its data: behind the keyword,
-// the compression flag and method, the language and the translated keyword. Nothing for
-// another chunk.
-std::optional<std::size_t> XmpTextAt(std::string_view data, bool& compressed) {
-    constexpr std::string_view kXmpKeyword{"XML:com.adobe.xmp\0", 18};
-    if (!data.starts_with(kXmpKeyword) || data.size() < kXmpKeyword.size() + 2) return std::nullopt;
-    compressed = data[kXmpKeyword.size()] != 0;
-    const std::size_t language = data.find('\0', kXmpKeyword.size() + 2);
-    if (language == data.npos) throw ReadFailure{};
-    const std::size_t translated = data.find('\0', language + 1);
-    if (translated == data.npos) throw ReadFailure{};
-    return translated + 1;
+// The text without the location, for the text chunks that hold one: an XMP packet, or a
+// converter's hexadecimal copy of the EXIF block or of the XMP packet.
+std::string TextWithoutLocation(const PngText& chunk) {
+    if (chunk.keyword == "XML:com.adobe.xmp") {
+        CopyEdits edits;
+        BlankGpsProperties(chunk.text, 0, edits);
+        return ApplyEdits(chunk.text, std::move(edits));
+    }
+    if (!chunk.keyword.starts_with(kRawProfileKeyword)) return chunk.text;
+    const std::string_view profile = std::string_view(chunk.keyword).substr(kRawProfileKeyword.size());
+    const std::optional<std::string> bytes = RawProfileBytes(chunk.text);
+    if (!bytes) return chunk.text;
+    CopyEdits edits;
+    if (profile == "xmp") {
+        BlankGpsProperties(*bytes, 0, edits);
+    } else if (profile == "exif" || profile == "APP1") {
+        constexpr std::string_view kExifIdentifier{"Exif\0\0", 6};
+        const std::size_t blockAt = bytes->starts_with(kExifIdentifier) ? kExifIdentifier.size() : 0;
+        EraseGpsDirectory(std::string_view(*bytes).substr(blockAt),
+                          static_cast<std::int64_t>(blockAt), edits);
+    }
+    return WithRawProfileBytes(chunk.text, ApplyEdits(*bytes, std::move(edits)));
 }
 
-// The changes inside the chunk's data that remove the location; false when there is none.
-bool LocationEdits(ByteSource& photo, const Chunk& chunk, CopyEdits& inChunk) {
-    const std::string_view data = photo.View(chunk.data.offset, chunk.data.length);
-    if (chunk.type == "eXIf") {
-        const FileRange block = ExifBlockOf(photo, chunk);
-        return EraseGpsDirectory(photo.View(block.offset, block.length),
-                                 block.offset - chunk.data.offset, inChunk);
-    }
-    if (chunk.type != "iTXt") return false;
-    bool compressed = false;
-    const std::optional<std::size_t> textAt = XmpTextAt(data, compressed);
-    if (!textAt) return false;
-    if (compressed) {
-        throw StripFailure{"its compressed XMP data are not changed"};
-    }
-    return BlankGpsProperties(data.substr(*textAt), static_cast<std::int64_t>(*textAt), inChunk);
+// A text chunk without its location, or with its location the chunk itself ("exif:GPSLatitude"
+// as converters write each value): nothing then. The chunk as it is when it holds none.
+std::optional<std::string> TextChunkWithoutLocation(const Chunk& chunk, std::string_view data) {
+    const std::optional<PngText> text = ReadPngText(chunk.type, data);
+    if (!text) return std::string();
+    if (IsGpsName(text->keyword)) return std::nullopt;
+    const std::string changed = TextWithoutLocation(*text);
+    if (changed == text->text) return std::string();
+    return PngChunk(chunk.type, PngTextData(*text, changed));
+}
+
+// The changes inside the eXIf chunk's data that remove the location; false when there is none.
+bool ExifLocationEdits(ByteSource& photo, const Chunk& chunk, CopyEdits& inChunk) {
+    const FileRange block = ExifBlockOf(photo, chunk);
+    return EraseGpsDirectory(photo.View(block.offset, block.length),
+                             block.offset - chunk.data.offset, inChunk);
 }
 
 void PlanWithoutLocation(ByteSource& photo, const Chunk& chunk, CopyEdits& edits) {
+    if (chunk.type != "eXIf") {
+        const std::optional<std::string> text =
+            TextChunkWithoutLocation(chunk, photo.View(chunk.data.offset, chunk.data.length));
+        if (!text) {
+            edits.Remove(WholeOf(chunk));
+        } else if (!text->empty()) {
+            edits.Replace(WholeOf(chunk), *text);
+        }
+        return;
+    }
     CopyEdits inChunk;
-    if (!LocationEdits(photo, chunk, inChunk)) return;
+    if (!ExifLocationEdits(photo, chunk, inChunk)) return;
     const std::string data = ApplyEdits(photo.View(chunk.data.offset, chunk.data.length), inChunk);
     edits.Replace(WholeOf(chunk), PngChunk(chunk.type, data));
 }

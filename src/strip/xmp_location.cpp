@@ -8,7 +8,8 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool IsNameEnd(char c) { return IsSpace(c) || c == '>' || c == '/' || c == '='; }
 
-// True for a qualified name whose local part starts with "GPS", in any case.
+}  // namespace
+
 bool IsGpsName(std::string_view name) {
     const std::size_t colon = name.rfind(':');
     const std::string_view local = colon == name.npos ? name : name.substr(colon + 1);
@@ -16,6 +17,8 @@ bool IsGpsName(std::string_view name) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     return lower(local[0]) == 'g' && lower(local[1]) == 'p' && lower(local[2]) == 's';
 }
+
+namespace {
 
 struct OpenElement {
     std::string_view name;

@@ -10,6 +10,9 @@
 #include "container/block_byte_source.h"
 #include "strip/copy_edits.h"
 
+// True for a qualified name whose local part starts with "GPS", in any case.
+bool IsGpsName(std::string_view name);
+
 // The stretches of the packet that hold a property whose local name starts with "GPS" (in any
 // case): an element from its start tag to its end tag, or an attribute with its value. Nothing
 // when the packet cannot be read as XML: a tag, comment or section that does not end, an end
