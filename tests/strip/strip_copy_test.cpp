@@ -15,6 +15,7 @@
 #include "metadata/picture_info.h"
 #include "platform/platform.h"
 #include "strip/copy_check.h"
+#include "strip/png_text.h"
 #include "support/camera_content.h"
 #include "support/container_files.h"
 #include "support/exif_builder.h"
@@ -230,6 +231,56 @@ TEST_F(StripCopyTest, AGpsPointerIntoTheExifDirectoryGoesAloneAndTheExifValuesSt
     const ReadRecord after = ReadFileRecord(Copy("pointer.jpg"));
     EXPECT_EQ(after.record, before.record);
     EXPECT_EQ(Read(Copy("pointer.jpg")).find("\x25\x88"), std::string::npos);
+}
+
+// Converters keep EXIF values in PNG text chunks: one chunk per value, or the whole block as
+// hexadecimal digits ("Raw profile type exif"), the XMP packet so too, compressed or not.
+TEST_F(StripCopyTest, PngTextChunksLoseTheirLocationAndKeepTheRest) {
+    const std::string tiff = CameraTiff(CanonCameraContent(), Order::LittleEndian);
+    constexpr char kHex[] = "0123456789abcdef";
+    std::string hex = "\nexif\n    " + std::to_string(tiff.size() + 6) + "\n";
+    const std::string exifBytes = "Exif\0\0"s + tiff;
+    for (std::size_t i = 0; i < exifBytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(exifBytes[i]);
+        hex += kHex[byte >> 4];
+        hex += kHex[byte & 0xF];
+        if (i % 36 == 35) hex += '\n';
+    }
+    const std::string packet =
+        "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF><rdf:Description exif:GPSLatitude='53,32N' "
+        "xmp:Rating='4'/></rdf:RDF></x:xmpmeta>";
+    const PngText compressedXmp{"XML:com.adobe.xmp", "", "XML:com.adobe.xmp\0\x01\0\0\0"s, true};
+    const std::string photo = Photo(
+        "text.png",
+        PngFileWithChunks({PngChunk("IHDR", "\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0"s),
+                           PngChunk("tEXt", "exif:GPSLatitude\0" "53/1, 32/1, 4512/100"s),
+                           PngChunk("tEXt", "exif:Model\0" "Canon EOS R5"s),
+                           PngChunk("tEXt", "Raw profile type exif\0"s + hex),
+                           PngChunk("iTXt", PngTextData(compressedXmp, packet)),
+                           PngChunk("IDAT", Filler(300)), PngChunk("IEND", "")}));
+    const StripResult result = WriteStrippedCopy(photo, Copy("text.png"), StripMode::Location);
+    ASSERT_EQ(result.outcome, StripOutcome::Copied) << result.reason;
+    const std::string copy = Read(Copy("text.png"));
+    EXPECT_EQ(copy.find("exif:GPSLatitude"), std::string::npos);
+    EXPECT_NE(copy.find("exif:Model"), std::string::npos);
+    // The hexadecimal block lost the latitude's seconds and kept the model.
+    std::string stored;
+    for (const char c : LatitudeSeconds(Order::LittleEndian)) {
+        stored += kHex[static_cast<unsigned char>(c) >> 4];
+        stored += kHex[static_cast<unsigned char>(c) & 0xF];
+    }
+    ASSERT_NE(hex.find(stored), std::string::npos);
+    EXPECT_EQ(copy.find(stored), std::string::npos);
+    EXPECT_NE(copy.find("Raw profile type exif"), std::string::npos);
+    const std::size_t xmpAt = copy.find("XML:com.adobe.xmp");
+    ASSERT_NE(xmpAt, std::string::npos);
+    const std::size_t xmpLength = (static_cast<unsigned char>(copy[xmpAt - 6]) << 8) |
+                                  static_cast<unsigned char>(copy[xmpAt - 5]);
+    const std::optional<PngText> xmp = ReadPngText("iTXt", copy.substr(xmpAt, xmpLength));
+    ASSERT_TRUE(xmp);
+    EXPECT_TRUE(xmp->compressed);
+    EXPECT_EQ(xmp->text.find("53,32N"), std::string::npos);
+    EXPECT_NE(xmp->text.find("xmp:Rating='4'"), std::string::npos);
 }
 
 TEST_F(StripCopyTest, APhotoWithNothingToRemoveIsCopiedUnchanged) {
