@@ -13,9 +13,11 @@ namespace platform {
 std::optional<std::string> WriteTemporaryFile(const std::string& folder, std::string_view bytes);
 
 enum class PublishResult { Done, NameTaken, Failed };
-// Gives the file at `temporary` the path `path` unless a file of that path exists. The
-// temporary file stays where it is unless the result is Done.
-PublishResult PublishFile(const std::string& temporary, const std::string& path);
+// Gives the file at `temporary` the path `path` unless a file of that path exists (or, with
+// `replace`, in its place: the user said yes to that). The temporary file stays where it is
+// unless the result is Done.
+PublishResult PublishFile(const std::string& temporary, const std::string& path,
+                          bool replace = false);
 
 // Deletes the file; a failure is not reported.
 void RemoveFile(const std::string& path);

@@ -8,9 +8,9 @@ public:
                                                   std::string_view bytes) override {
         return platform::WriteTemporaryFile(folder, bytes);
     }
-    platform::PublishResult PublishFile(const std::string& temporary,
-                                        const std::string& path) override {
-        return platform::PublishFile(temporary, path);
+    platform::PublishResult PublishFile(const std::string& temporary, const std::string& path,
+                                        bool replace) override {
+        return platform::PublishFile(temporary, path, replace);
     }
     void RemoveFile(const std::string& path) override { platform::RemoveFile(path); }
 };

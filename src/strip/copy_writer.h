@@ -14,7 +14,7 @@ public:
     virtual std::optional<std::string> WriteTemporaryFile(const std::string& folder,
                                                           std::string_view bytes) = 0;
     virtual platform::PublishResult PublishFile(const std::string& temporary,
-                                                const std::string& path) = 0;
+                                                const std::string& path, bool replace) = 0;
     virtual void RemoveFile(const std::string& path) = 0;
 };
 

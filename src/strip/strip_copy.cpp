@@ -66,9 +66,12 @@ bool CopyIsSound(const std::string& temporary, const std::string& copy,
 }  // namespace
 
 StripResult WriteStrippedCopy(const std::string& photo, const std::string& target,
-                              StripMode mode, CopyWriter& writer) {
+                              StripMode mode, CopyWriter& writer, ExistingFile existing) {
     if (platform::SameFile(photo, target)) return Refused("the copy would replace the photo itself");
-    if (platform::FileAttributes(target)) return Refused(target + " exists and is not replaced");
+    const bool replace = existing == ExistingFile::Replaced;
+    if (!replace && platform::FileAttributes(target)) {
+        return Refused(target + " exists and is not replaced");
+    }
 
     std::string bytes;
     if (!platform::ReadWholeFile(photo, bytes)) return Failed("the file could not be read");
@@ -86,7 +89,7 @@ StripResult WriteStrippedCopy(const std::string& photo, const std::string& targe
         writer.RemoveFile(*temporary);
         return Failed("the copy did not read back as the photo less what was removed");
     }
-    switch (writer.PublishFile(*temporary, target)) {
+    switch (writer.PublishFile(*temporary, target, replace)) {
     case platform::PublishResult::Done: return {StripOutcome::Copied, {}};
     case platform::PublishResult::NameTaken:
         writer.RemoveFile(*temporary);

@@ -18,7 +18,12 @@ struct StripResult {
     std::string reason;  // for the user, when not copied
 };
 
-// Writes the copy of the photo at `photo` (a full path) to the full path `target`. The photo
-// is only read. Nothing is left at `target` or in its folder unless the result is Copied.
+// Whether a file already at the target is replaced: only when the user said yes to it.
+enum class ExistingFile { Kept, Replaced };
+
+// Writes the copy of the photo at `photo` (a full path) to the full path `target`, never
+// the photo's own. The photo is only read. Nothing is left at `target` or in its folder
+// unless the result is Copied.
 StripResult WriteStrippedCopy(const std::string& photo, const std::string& target,
-                              StripMode mode, CopyWriter& writer = FileSystemWriter());
+                              StripMode mode, CopyWriter& writer = FileSystemWriter(),
+                              ExistingFile existing = ExistingFile::Kept);

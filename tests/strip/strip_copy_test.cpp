@@ -316,12 +316,18 @@ TEST_F(StripCopyTest, NoFileIsReplacedNeitherAnotherNorThePhotoItself) {
     EXPECT_EQ(result.outcome, StripOutcome::Refused);
     EXPECT_EQ(result.reason, Copy("camera.jpg") + " exists and is not replaced");
     EXPECT_EQ(Read(Copy("camera.jpg")), "older copy");
+    // The window's overwrite question answered yes: the other file is replaced, the photo never.
+    result = WriteStrippedCopy(photo, Copy("camera.jpg"), StripMode::Location, FileSystemWriter(),
+                               ExistingFile::Replaced);
+    EXPECT_EQ(result.outcome, StripOutcome::Copied) << result.reason;
+    EXPECT_NE(Read(Copy("camera.jpg")), "older copy");
 
     // The photo's own path, also when spelt another way.
     const std::string roundabout = photos_ + platform::kPathSeparator + "." +
                                    platform::kPathSeparator + "camera.jpg";
     for (const std::string& target : {photo, roundabout}) {
-        result = WriteStrippedCopy(photo, target, StripMode::AllMetadata);
+        result = WriteStrippedCopy(photo, target, StripMode::AllMetadata, FileSystemWriter(),
+                                   ExistingFile::Replaced);
         EXPECT_EQ(result.outcome, StripOutcome::Refused);
         EXPECT_EQ(result.reason, "the copy would replace the photo itself");
     }
@@ -345,13 +351,13 @@ public:
         if (fault_ == Fault::Corrupt) written[written.size() - 100] ^= 0x01;
         return FileSystemWriter().WriteTemporaryFile(folder, written);
     }
-    platform::PublishResult PublishFile(const std::string& temporary,
-                                        const std::string& path) override {
+    platform::PublishResult PublishFile(const std::string& temporary, const std::string& path,
+                                        bool replace) override {
         if (fault_ == Fault::Publish) return platform::PublishResult::Failed;
         if (fault_ == Fault::NameTakenMeanwhile) {
             WriteFile(path, "written meanwhile");
         }
-        return FileSystemWriter().PublishFile(temporary, path);
+        return FileSystemWriter().PublishFile(temporary, path, replace);
     }
     void RemoveFile(const std::string& path) override { FileSystemWriter().RemoveFile(path); }
 

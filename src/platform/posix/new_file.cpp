@@ -48,7 +48,11 @@ std::optional<std::string> WriteTemporaryFile(const std::string& folder, std::st
     return path;
 }
 
-PublishResult PublishFile(const std::string& temporary, const std::string& path) {
+PublishResult PublishFile(const std::string& temporary, const std::string& path, bool replace) {
+    if (replace) {
+        return rename(temporary.c_str(), path.c_str()) == 0 ? PublishResult::Done
+                                                            : PublishResult::Failed;
+    }
     // A hard link is made only when the name is free, in one step; the temporary name then
     // goes. Folders that know no hard links get the rename after a look at the name.
     if (link(temporary.c_str(), path.c_str()) == 0) {

@@ -59,10 +59,10 @@ std::optional<std::string> WriteTemporaryFile(const std::string& folder, std::st
     return WideToUtf8(path);
 }
 
-PublishResult PublishFile(const std::string& temporary, const std::string& path) {
+PublishResult PublishFile(const std::string& temporary, const std::string& path, bool replace) {
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
-    if (MoveFileExW(Utf8ToWide(temporary).c_str(), Utf8ToWide(path).c_str(),
-                    MOVEFILE_WRITE_THROUGH)) {
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (MoveFileExW(Utf8ToWide(temporary).c_str(), Utf8ToWide(path).c_str(), flags)) {
         return PublishResult::Done;
     }
     const DWORD error = GetLastError();
