@@ -7,6 +7,7 @@
 #include <vector>
 #include <string_view>
 
+#include "container/byte_fields.h"
 #include "container/jpeg_layout.h"
 #include "strip/container_copies.h"
 #include "strip/exif_essentials.h"
@@ -31,7 +32,9 @@ constexpr std::string_view kXmpIdentifier{"http://ns.adobe.com/xap/1.0/\0", 29};
 // Extended XMP: the identifier, the extension's GUID (32 hex digits), its full length and
 // the piece's offset in it.
 constexpr std::string_view kExtendedXmpIdentifier{"http://ns.adobe.com/xmp/extension/\0", 35};
-constexpr std::size_t kExtendedXmpHeaderLength = 35 + 32 + 4 + 4;
+constexpr std::size_t kGuidLength = 32;
+constexpr std::size_t kPieceOffsetAt = kExtendedXmpIdentifier.size() + kGuidLength + 4;
+constexpr std::size_t kExtendedXmpHeaderLength = kPieceOffsetAt + 4;
 // The namespace of a gain map's XMP, which a HDR picture's main XMP names too.
 constexpr std::string_view kGainMapNamespace = "http://ns.adobe.com/hdr-gain-map/1.0/";
 
@@ -126,12 +129,6 @@ struct ExtendedPiece {
     FileRange data;
 };
 
-std::uint32_t BigEndian32(std::string_view bytes) {
-    std::uint32_t number = 0;
-    for (const char byte : bytes) number = number << 8 | static_cast<unsigned char>(byte);
-    return number;
-}
-
 // An extension of the XMP packet is one packet cut into pieces: they are put together by their
 // offsets, blanked as one, and each piece takes back its part.
 void BlankExtendedXmp(ByteSource& photo, std::vector<ExtendedPiece> pieces, CopyEdits& edits) {
@@ -165,8 +162,8 @@ void PlanWithoutLocation(ByteSource& photo, const JpegLayout& layout, CopyEdits&
         }
         if (Holds(data, kExtendedXmpIdentifier) && data.size() >= kExtendedXmpHeaderLength) {
             const auto header = static_cast<std::int64_t>(kExtendedXmpHeaderLength);
-            extensions[std::string(data.substr(35, 32))].push_back(
-                {BigEndian32(data.substr(71, 4)),
+            extensions[std::string(data.substr(kExtendedXmpIdentifier.size(), kGuidLength))].push_back(
+                {static_cast<std::uint32_t>(BigEndianNumber(data.substr(kPieceOffsetAt, 4))),
                  {segment.data.offset + header, segment.data.length - header}});
             continue;
         }

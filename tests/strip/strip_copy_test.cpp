@@ -283,6 +283,89 @@ TEST_F(StripCopyTest, PngTextChunksLoseTheirLocationAndKeepTheRest) {
     EXPECT_NE(xmp->text.find("xmp:Rating='4'"), std::string::npos);
 }
 
+std::string JpegSegment(char marker, const std::string& data) {
+    const std::size_t length = data.size() + 2;
+    return "\xFF"s + marker + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) +
+           data;
+}
+
+// The extension of a JPEG file's XMP packet is cut into pieces, here with the latitude across
+// the cut and the pieces out of order.
+TEST_F(StripCopyTest, AnXmpExtensionInPiecesIsBlankedAcrossThePieces) {
+    const std::string extension =
+        "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF><rdf:Description "
+        "exif:GPSLatitude='53,32.752N' xmp:Label='kept'/></rdf:RDF></x:xmpmeta>";
+    const std::size_t cut = extension.find("53,3") + 2;
+    const std::string guid(32, 'A');
+    const auto piece = [&](std::size_t offset, std::size_t length) {
+        const auto number = [](std::size_t value) {
+            return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16 & 0xFF),
+                               static_cast<char>(value >> 8 & 0xFF), static_cast<char>(value & 0xFF)};
+        };
+        return JpegSegment('\xE1', "http://ns.adobe.com/xmp/extension/\0"s + guid +
+                                       number(extension.size()) + number(offset) +
+                                       extension.substr(offset, length));
+    };
+    const std::string jpeg = JpegWithExif(ExifBuilder().Tiff());
+    const std::string bytes = jpeg.substr(0, 2) + piece(cut, std::string::npos) + piece(0, cut) +
+                              jpeg.substr(2);
+    const std::string photo = Photo("extension.jpg", bytes);
+    ASSERT_EQ(WriteStrippedCopy(photo, Copy("extension.jpg"), StripMode::Location).outcome,
+              StripOutcome::Copied);
+    const std::string copy = Read(Copy("extension.jpg"));
+    EXPECT_EQ(copy.size(), bytes.size());
+    EXPECT_EQ(copy.find("GPSLat"), std::string::npos);
+    EXPECT_EQ(copy.find("53,"), std::string::npos);
+    EXPECT_EQ(copy.find("2.752N"), std::string::npos);
+    EXPECT_NE(copy.find("xmp:Label='kept'"), std::string::npos);
+}
+
+// What a JPEG copy without metadata keeps: the colour profile, the Adobe segment, the MPF
+// index with the pictures behind the main one; comments, IPTC and JFIF thumbnails go.
+TEST_F(StripCopyTest, AJpegWithoutMetadataKeepsWhatShowsThePictureAndItsFurtherPictures) {
+    ExifBuilder builder;
+    builder.Add(builder.First(), 0x0110, Ascii("Canon EOS R5"));
+    builder.Add(builder.First(), 0x0112, Short(8));
+    const std::string jpeg = JpegWithExif(builder.Tiff());
+    const std::string icc = JpegSegment('\xE2', "ICC_PROFILE\0\x01\x01"s + "profile bytes");
+    const std::string adobe = JpegSegment('\xEE', "Adobe\0\x64\0\0\0\0\x01"s);
+    const std::string jfif = JpegSegment('\xE0', "JFIF\0\x01\x02\x01\0\x48\0\x48\x01\x01"s + "RGB");
+    const std::string comment = JpegSegment('\xFE', "taken at home");
+    const std::string iptc = JpegSegment('\xED', "Photoshop 3.0\0" "8BIM owner");
+    const std::string mpf = JpegSegment('\xE2', "MPF\0II*\0"s);
+    const std::string behind = "\xFF\xD8 the gain map \xFF\xD9"s;
+    const std::string head = jpeg.substr(0, 2);
+    const std::string rest = jpeg.substr(2);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool keepsBehind;
+    } photos[] = {
+        {"with-mpf.jpg", head + jfif + comment + rest.substr(0, rest.find("\xFF\xDB")) + icc +
+                             iptc + adobe + mpf + rest.substr(rest.find("\xFF\xDB")) + behind,
+         true},
+        {"trailer.jpg", head + jfif + iptc + rest + "SEFT trailer of a phone", false},
+    };
+    for (const auto& sample : photos) {
+        SCOPED_TRACE(sample.name);
+        const std::string photo = Photo(sample.name, sample.bytes);
+        const StripResult result = WriteStrippedCopy(photo, Copy(sample.name), StripMode::AllMetadata);
+        ASSERT_EQ(result.outcome, StripOutcome::Copied) << result.reason;
+        const std::string copy = Read(Copy(sample.name));
+        EXPECT_EQ(ReadFileRecord(Copy(sample.name)).record.Orientation, 8);
+        for (const char* gone : {"Canon EOS R5", "taken at home", "8BIM", "RGB", "SEFT"}) {
+            EXPECT_EQ(copy.find(gone), std::string::npos) << gone;
+        }
+        EXPECT_NE(copy.find("JFIF"), std::string::npos);
+        if (sample.keepsBehind) {
+            EXPECT_NE(copy.find(icc), std::string::npos);
+            EXPECT_NE(copy.find(adobe), std::string::npos);
+            EXPECT_NE(copy.find(mpf), std::string::npos);
+            EXPECT_TRUE(copy.ends_with(behind));
+        }
+    }
+}
+
 TEST_F(StripCopyTest, APhotoWithNothingToRemoveIsCopiedUnchanged) {
     ExifBuilder builder;
     builder.Add(builder.First(), 0x0110, Ascii("Canon EOS R5"));
