@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "container/chunk_list.h"
@@ -17,6 +18,17 @@ std::vector<TiffBlock> FindWebpExif(ByteSource& file);
 std::optional<std::string> FindHeifColourProfile(ByteSource& file);
 std::optional<std::string> FindPngColourProfile(ByteSource& file);
 std::optional<std::string> FindWebpColourProfile(ByteSource& file);
+
+// What an item information entry names: the item type and, for "mime" items, the content
+// type.
+struct HeifItemKind {
+    std::string_view type;
+    std::string_view contentType;
+};
+// The pieces of the first item of the kind; nothing when the file has none. Fails when such
+// an item cannot be located, as FindHeifExif does.
+std::optional<std::vector<FileRange>> FindHeifItemPieces(ByteSource& file,
+                                                        const HeifItemKind& wanted);
 
 // The chunks of a WebP file, behind its RIFF header; as far as the file goes when it is cut
 // short. Fails on a RIFF size too small for the header.
