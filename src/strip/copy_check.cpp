@@ -1,6 +1,8 @@
 #include "strip/copy_check.h"
 
+#include "metadata/tag_interpretation.h"
 #include "platform/platform.h"
+#include "strip/tiff_block.h"
 
 namespace {
 
@@ -10,6 +12,15 @@ void ClearLocation(PictureInfo& info) {
     info.GpsLatitudeText.clear();
     info.GpsLongitudeText.clear();
     info.GpsAltitudeText.clear();
+    std::erase_if(info.WordedEntries,
+                  [](const WordedEntry& entry) { return entry.kind == kGpsDirectory; });
+}
+
+// The entries a copy without metadata keeps, as the essential block holds them.
+bool IsEssential(const WordedEntry& entry) {
+    return (entry.kind == kFirstDirectory && entry.tag == kOrientationTag) ||
+           (entry.kind == kExifDirectory && entry.tag == kColorSpaceTag) ||
+           (entry.kind == kInteropDirectory && entry.tag == kInteropIndexTag);
 }
 
 // What a copy without metadata keeps of the photo's record.
@@ -23,6 +34,9 @@ PictureInfo Essentials(const PictureInfo& photo, const std::string& byteOrder) {
     kept.InteropIndex = photo.InteropIndex;
     kept.ColorSpaceText = photo.ColorSpaceText;
     kept.ColorSpaceName = photo.ColorSpaceName;
+    for (const WordedEntry& entry : photo.WordedEntries) {
+        if (IsEssential(entry)) kept.WordedEntries.push_back(entry);
+    }
     return kept;
 }
 
