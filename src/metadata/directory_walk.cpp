@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "common/text_helpers.h"
+#include "metadata/packet_entries.h"
 #include "metadata/picture_info.h"
 #include "metadata/tag_interpretation.h"
 #include "metadata/thumbnail_place.h"
@@ -144,6 +145,7 @@ bool ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     if (length > 4) {
         const std::int64_t position = walk.header + offset;
         if (!walk.file.Contains(position, length)) return false;
+        NotePacketEntry(kind, tag, position, length);
         std::int64_t read = RuleValueBytes(kind, tag, length);
         if (IsThumbnailEntry(kind, tag)) read = std::max(read, std::min(length, kMostValueBytes));
         if (read == 0) return true;
