@@ -10,8 +10,8 @@
 
 #include "support/container_files.h"
 #include "support/exif_builder.h"
+#include "metadata/memory_byte_source.h"
 #include "support/huge_byte_source.h"
-#include "support/memory_byte_source.h"
 
 namespace {
 
