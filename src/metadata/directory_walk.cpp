@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "common/text_helpers.h"
+#include "metadata/makernotes/maker_notes.h"
 #include "metadata/picture_info.h"
 #include "metadata/tag_interpretation.h"
 #include "metadata/thumbnail_place.h"
@@ -34,15 +35,24 @@ struct Directory {
     std::int64_t position;
     int kind;
     Reached reached;
+    // The origin of its offsets and its byte order: the block's, or a maker note's own.
+    std::int64_t header;
+    bool bigEndian;
 };
 
 struct WalkState {
     ByteSource& file;
-    std::int64_t header;
+    std::int64_t header;  // those of the directory being read
     bool bigEndian;
+    std::int64_t blockHeader;
+    bool blockBigEndian;
     std::optional<std::int64_t> exifTarget;
     std::optional<std::int64_t> makerNoteTarget;
+    std::int64_t makerNoteLength = 0;
     std::optional<std::int64_t> gpsTarget;
+    // A directory that a maker note's entry points at, and its kind.
+    std::optional<std::int64_t> subTarget;
+    int subKind = 0;
     std::unordered_set<std::int64_t> directoriesRead;
     ThumbnailEntries thumbnail;
     // The entries of the directory being read, and a big-endian value put in order: kept
@@ -104,9 +114,17 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
 
     // The GPS directory is read for its own entries: pointers in it lead nowhere.
-    if (kind != kGpsDirectory) {
+    if (IsMakerNoteKind(kind)) {
+        if (const int subKind = MakerNoteSubDirectory(kind, tag)) {
+            RecordTarget(walk.subTarget, walk.header + offset);
+            walk.subKind = subKind;
+        }
+    } else if (kind != kGpsDirectory) {
         if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
-        if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
+        if (tag == kMakerNoteTag && !walk.makerNoteTarget) {
+            walk.makerNoteTarget = walk.header + offset;
+            walk.makerNoteLength = length;
+        }
     }
     if (tag == kGpsPointerTag && kind == kFirstDirectory) {
         RecordTarget(walk.gpsTarget, walk.header + offset);
@@ -157,18 +175,29 @@ std::optional<std::int64_t> TakeTarget(std::optional<std::int64_t>& target) {
 
 std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
                                        std::int32_t nextOffset) {
-    if (nextOffset > 0) return Directory{walk.header + nextOffset, dir.kind + 1, Reached::ThroughChain};
-    if (const auto exif = TakeTarget(walk.exifTarget)) {
-        return Directory{*exif, kExifDirectory, Reached::ThroughExifPointer};
+    if (nextOffset > 0) {
+        return Directory{dir.header + nextOffset, dir.kind + 1, Reached::ThroughChain, dir.header,
+                         dir.bigEndian};
     }
-    if (LowerCase(PicInfo.Make) == "canon") {
-        if (const auto makerNote = TakeTarget(walk.makerNoteTarget)) {
-            return Directory{*makerNote, kMakerNoteDirectory, Reached::ThroughMakerNote};
+    if (const auto exif = TakeTarget(walk.exifTarget)) {
+        return Directory{*exif, kExifDirectory, Reached::ThroughExifPointer, walk.blockHeader,
+                         walk.blockBigEndian};
+    }
+    if (const auto makerNote = TakeTarget(walk.makerNoteTarget)) {
+        if (const std::optional<MakerNoteStart> note = FindMakerNote(
+                walk.file, *makerNote, walk.makerNoteLength, walk.blockHeader, walk.blockBigEndian)) {
+            return Directory{note->directory, note->kind, Reached::ThroughMakerNote, note->header,
+                             note->bigEndian};
         }
+    }
+    // A maker note's pointer counts from the note's origin.
+    if (const auto sub = TakeTarget(walk.subTarget)) {
+        return Directory{*sub, walk.subKind, Reached::ThroughMakerNote, dir.header, dir.bigEndian};
     }
     // Last, so that a GPS pointer into a directory read otherwise costs only the GPS entries.
     if (const auto gps = TakeTarget(walk.gpsTarget)) {
-        return Directory{*gps, kGpsDirectory, Reached::ThroughGpsPointer};
+        return Directory{*gps, kGpsDirectory, Reached::ThroughGpsPointer, walk.blockHeader,
+                         walk.blockBigEndian};
     }
     return std::nullopt;
 }
@@ -176,7 +205,7 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
 // How the walk counts a block's first directory of the given kind as reached.
 Reached StartOf(int kind) {
     if (kind == kExifDirectory) return Reached::ThroughExifPointer;
-    if (kind == kMakerNoteDirectory) return Reached::ThroughMakerNote;
+    if (IsMakerNoteKind(kind)) return Reached::ThroughMakerNote;
     if (kind == kGpsDirectory) return Reached::ThroughGpsPointer;
     return Reached::AsFirst;
 }
@@ -189,8 +218,9 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
 
 void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
     const Reached reached = StartOf(how.firstKind);
-    if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return;
-    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, {}, {}};
+    if (how.firstKind == kMakerNoteDirectory && LowerCase(PicInfo.Make) != "canon") return;
+    WalkState walk{block, tiffHeader, how.bigEndian, tiffHeader, how.bigEndian, {}, {}, 0, {}, {}, 0,
+                   {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
 
@@ -198,13 +228,16 @@ void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWa
     try {
         firstOffset = static_cast<std::int32_t>(ReadField<4>(walk, tiffHeader + 4));
     } catch (const ReadFailure&) {
-        if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw;
+        if (ReportNeeds({tiffHeader, how.firstKind, reached, tiffHeader, how.bigEndian})) throw;
         return;
     }
 
-    std::optional<Directory> dir = Directory{tiffHeader + firstOffset, how.firstKind, reached};
+    std::optional<Directory> dir =
+        Directory{tiffHeader + firstOffset, how.firstKind, reached, tiffHeader, how.bigEndian};
     while (dir) {
         std::int32_t nextOffset = 0;
+        walk.header = dir->header;
+        walk.bigEndian = dir->bigEndian;
         try {
             nextOffset = ReadDirectory(walk, *dir);
         } catch (const ReadFailure&) {

@@ -14,6 +14,8 @@
 #include "language/lang_table.h"
 #include "metadata/flash_description.h"
 #include "metadata/gps_position.h"
+#include "metadata/lens_and_serials.h"
+#include "metadata/makernotes/maker_notes.h"
 #include "metadata/picture_info.h"
 #include "metadata/value_decoding.h"
 #include "metadata/value_lists.h"
@@ -23,10 +25,6 @@ namespace {
 
 std::string_view Piece(std::string_view text, std::size_t first, std::size_t length) {
     return text.substr(std::min(first, text.size()), length);
-}
-
-std::string CleanText(std::string_view value) {
-    return platform::DecodeCodePage(TrimSpaces(CutAtNul(value)));
 }
 
 double Quotient(std::string_view value) { return RationalQuotient(value).value_or(0); }
@@ -172,30 +170,6 @@ void StoreExposureBias(std::string_view value) {
     PicInfo.ExposureBiasText = bias ? ExposureBiasText(*bias) : std::string();
 }
 
-// The Exif directory's lens is shown; Canon's maker note stands in when it has none.
-void ShowLens() {
-    PicInfo.LensModel =
-        PicInfo.ExifLensModel.empty() ? PicInfo.CanonLensModel : PicInfo.ExifLensModel;
-}
-
-template <auto Field>
-void StoreLens(std::string_view value) {
-    PicInfo.*Field = CleanText(value);
-    ShowLens();
-}
-
-// 1001234 as 1001-234.
-std::string ImageNumberRule(std::string_view value) {
-    const std::int32_t n = ReadInt32LE(value);
-    return DecimalText(static_cast<long long>(WholePart(n / 1000.0))) + "-" + DecimalText(n % 1000);
-}
-
-// The first two bytes in hexadecimal, then the last two as a decimal number.
-std::string SerialNumberRule(std::string_view value) {
-    const std::size_t lastTwo = value.size() > 2 ? value.size() - 2 : 0;
-    return HexOfBytes(value.substr(0, 2)) + DecimalText(ReadUInt16LE(value.substr(lastTwo)));
-}
-
 // Stores what `Rule` makes of the value in the field; a rule giving nothing for a field that
 // cannot hold nothing leaves it as it is.
 template <auto Field, auto Rule>
@@ -287,14 +261,10 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0xA403, StoreListed<&P::WhiteBalance, &P::WhiteBalanceText, kWhiteBalances>},
     {kExifDirectory, 0xA405,
      StoreBoth<&P::FocalLength35mm, NumberCodeOrZero, &P::FocalLength35mmStored, NumberCode>},
-    {kExifDirectory, 0xA434, StoreLens<&P::ExifLensModel>},
-
-    {kMakerNoteDirectory, 0x0006, Store<&P::ImageType, CleanText>},
-    {kMakerNoteDirectory, 0x0007, Store<&P::Firmware, CleanText>},
-    {kMakerNoteDirectory, 0x0008, Store<&P::ImageNumber, ImageNumberRule>},
-    {kMakerNoteDirectory, 0x0009, Store<&P::OwnerName, CleanText>},
-    {kMakerNoteDirectory, 0x000C, Store<&P::SerialNumber, SerialNumberRule>},
-    {kMakerNoteDirectory, 0x0095, StoreLens<&P::CanonLensModel>},
+    {kExifDirectory, 0xA431, StoreSerialText<&P::ExifSerialNumber>},
+    {kExifDirectory, 0xA432, StoreLensSpecification<&P::ExifLensSpecification>},
+    {kExifDirectory, 0xA434, StoreLensText<&P::ExifLensModel>},
+    {kExifDirectory, 0xA435, StoreSerialText<&P::ExifLensSerialNumber>},
 
     {kGpsDirectory, 0x0001, StoreGpsLatitudeRef},
     {kGpsDirectory, 0x0002, StoreGpsLatitude},
@@ -351,7 +321,15 @@ static_assert(EveryKeyOnce());
 
 }  // namespace
 
+std::string CleanText(std::string_view value) {
+    return platform::DecodeCodePage(TrimSpaces(CutAtNul(value)));
+}
+
 void InterpretTag(int kind, int tag, std::string_view value) {
+    if (IsMakerNoteKind(kind)) {
+        InterpretMakerNoteTag(kind, tag, value);
+        return;
+    }
     for (std::size_t slot = FirstSlot(KeyOf(kind, tag)); kRuleIndex[slot] != kNoRow;
          slot = NextSlot(slot)) {
         const TagRule& rule = kTagRules[static_cast<std::size_t>(kRuleIndex[slot])];

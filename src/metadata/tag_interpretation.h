@@ -1,6 +1,7 @@
 // Turns one directory entry into fields of PicInfo.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Directory kinds of the walk: the first directory is 0, each one chained behind a
@@ -9,9 +10,12 @@
 inline constexpr int kFirstDirectory = 0;
 inline constexpr int kThumbnailDirectory = 1;
 inline constexpr int kExifDirectory = 99;
-inline constexpr int kMakerNoteDirectory = 98;
+inline constexpr int kMakerNoteDirectory = 98;  // Canon's maker note; the others: maker_notes.h
 // Negative, so that no chain of directories, however long, comes to this kind.
 inline constexpr int kGpsDirectory = -1;
+
+// The value bytes as text, cut at the first NUL, without leading and trailing spaces.
+std::string CleanText(std::string_view value);
 
 // `value` is the entry's value with its numbers in little-endian order. Throws ReadFailure
 // when a value is too short for its rule.

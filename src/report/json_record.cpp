@@ -60,6 +60,8 @@ constexpr JsonMember kMembers[] = {
     {"owner", Text<&P::OwnerName>},
     {"serialNumber", Text<&P::SerialNumber>},
     {"lensModel", Text<&P::LensModel>},
+    {"lensSerialNumber", Text<&P::LensSerialNumber>},
+    {"shutterCount", Number<&P::ShutterCount>},
     {"dateTimeOriginal", Date<&P::DateTimeOriginalStored, &P::SubSecTimeOriginal>},
     {"dateTimeDigitized", Date<&P::DateTimeDigitizedStored, &P::SubSecTimeDigitized>},
     {"dateTimeModified", Date<&P::DateTimeModifiedStored, &P::SubSecTime>},

@@ -194,11 +194,11 @@ Json ExpectedRecord() {
         {"description", "Harbour at dawn"},
         {"comment", "Boats"},
         {"imageType", "Canon EOS R5"},
-        {"imageNumber", "1003-456"},
+        {"imageNumber", "100-3456"},
         {"firmware", "Firmware Version 1.8.1"},
         {"owner", "Erika Mustermann"},
         // 123456789 is stored as the bytes 15 CD 5B 07.
-        {"serialNumber", "15CD1883"},
+        {"serialNumber", "0123456789"},
         {"lensModel", "RF24-105mm F4 L IS USM"},
         {"dateTimeOriginal", "2023-04-01T06:12:09.55"},
         {"dateTimeDigitized", "2023-04-01T06:12:09.7"},

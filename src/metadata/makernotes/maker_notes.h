@@ -1,0 +1,50 @@
+// The maker notes that the walk reads: which maker wrote a note, where its directory and the
+// origin of its offsets lie, and what its entries give.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "metadata/byte_source.h"
+#include "metadata/tag_interpretation.h"
+
+// Directory kinds of the maker notes besides Canon's (kMakerNoteDirectory): negative, below
+// the GPS directory's, so that no chain of directories comes to them.
+inline constexpr int kNikonNote = -2;
+inline constexpr int kOlympusNote = -3;
+inline constexpr int kOlympusEquipment = -4;
+inline constexpr int kPanasonicNote = -5;
+inline constexpr int kPentaxNote = -6;
+inline constexpr int kSonyNote = -7;
+inline constexpr int kSigmaNote = -8;
+inline constexpr int kLeicaNote = -9;
+inline constexpr int kKodakNote = -10;
+inline constexpr int kKodakCamera = -11;
+inline constexpr int kFujifilmNote = -12;
+
+constexpr bool IsMakerNoteKind(int kind) {
+    return kind == kMakerNoteDirectory || (kind <= kNikonNote && kind >= kFujifilmNote);
+}
+
+// Stores what the maker's table makes of the entry; entries it does not know change nothing.
+void InterpretMakerNoteTag(int kind, int tag, std::string_view value);
+
+// The kind of the directory that the entry of a maker-note directory points at (Olympus's
+// equipment directory); 0 for an entry that points at none.
+int MakerNoteSubDirectory(int kind, int tag);
+
+// Where a maker note's directory stands, the origin of its offsets and its byte order.
+struct MakerNoteStart {
+    std::int64_t directory;
+    std::int64_t header;
+    bool bigEndian;
+    int kind;
+};
+
+// The start of the maker note of `length` bytes at `note` when its header or the camera's
+// Make tells whose it is; `tiffHeader` and `bigEndian` are those of the block it stands in.
+// Nothing for a note of no known maker, or one too short to tell.
+std::optional<MakerNoteStart> FindMakerNote(ByteSource& block, std::int64_t note,
+                                            std::int64_t length, std::int64_t tiffHeader,
+                                            bool bigEndian);

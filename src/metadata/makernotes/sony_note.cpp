@@ -1,0 +1,35 @@
+// Sony's maker note: a directory behind "SONY DSC \0\0\0" or a like header, or at the note's
+// start, its offsets counted from the block's TIFF header.
+#include <optional>
+#include <string_view>
+
+#include "metadata/makernotes/maker_items.h"
+#include "metadata/makernotes/maker_note_format.h"
+#include "metadata/makernotes/maker_notes.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr MakerTag kTags[] = {
+    {0x2031, StoreMakerSerial},
+};
+
+constexpr MakerDirectory kDirectory{kSonyNote, kTags};
+
+std::optional<NotePlace> Place(std::string_view start, std::string_view make) {
+    constexpr std::string_view kHeaders[] = {"SONY DSC \0\0\0"sv, "SONY CAM \0\0\0"sv,
+                                             "SONY MOBILE\0"sv};
+    for (const std::string_view header : kHeaders) {
+        if (start.starts_with(header)) return NotePlace{12, std::nullopt, std::nullopt};
+    }
+    // Other notes of Sony cameras that begin with a name are of other layouts.
+    if (make.starts_with("sony") && !start.starts_with("SONY"sv)) {
+        return NotePlace{0, std::nullopt, std::nullopt};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const MakerNoteFormat kSonyFormat{Place, kDirectory};
