@@ -46,21 +46,25 @@ bool AllInside(const std::vector<ValuePlace>& places, std::int64_t base, std::in
 }
 
 // An editor that moves the note keeps its offsets, which then point where the note used to
-// be. When they point outside the note or the block, the origin that puts the first value
-// right behind the directory is taken, if every value then lies inside the block.
+// be. When they point outside the note (or into its entries) or outside the block, the origin
+// that puts the first value right behind the directory is taken, if every value then lies
+// inside the block.
 std::int64_t MendedBase(ByteSource& block, std::int64_t directory, std::int64_t base,
                         std::int64_t note, std::int64_t length, bool bigEndian) {
     std::int64_t entryCount = 0;
     const std::vector<ValuePlace> places = ValuePlaces(block, directory, bigEndian, entryCount);
     if (places.empty()) return base;
-    if (AllInside(places, base, note, length) && AllInside(places, base, 0, block.Size())) {
+    // Values stand behind the entries, inside the note and the block.
+    const std::int64_t entriesEnd = directory + 2 + kEntrySize * entryCount;
+    if (AllInside(places, base, entriesEnd, note + length - entriesEnd) &&
+        AllInside(places, base, 0, block.Size())) {
         return base;
     }
     const std::int64_t firstValue = std::min_element(places.begin(), places.end(),
                                                      [](const ValuePlace& a, const ValuePlace& b) {
                                                          return a.offset < b.offset;
                                                      })->offset;
-    const std::int64_t behind = directory + 2 + kEntrySize * entryCount + kNextOffsetSize;
+    const std::int64_t behind = entriesEnd + kNextOffsetSize;
     const std::int64_t mended = behind - firstValue;
     return AllInside(places, mended, 0, block.Size()) ? mended : base;
 }
