@@ -1,6 +1,8 @@
 // Sony's maker note: a directory behind "SONY DSC \0\0\0" or a like header, or at the note's
 // start, its offsets counted from the block's TIFF header.
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "metadata/makernotes/maker_items.h"
@@ -11,8 +13,21 @@ namespace {
 
 using namespace std::string_view_literals;
 
+// Eight digits stored with their pairs in reverse order: "03123456" is 56341203.
+void StoreSerial(std::string_view value) {
+    constexpr std::size_t kDigits = 8;
+    std::string text = CleanText(value);
+    if (text.size() == kDigits && std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        })) {
+        text = text.substr(6, 2) + text.substr(4, 2) + text.substr(2, 2) + text.substr(0, 2);
+    }
+    PicInfo.MakerSerialNumber = text;
+    ShowSerialNumbers();
+}
+
 constexpr MakerTag kTags[] = {
-    {0x2031, StoreMakerSerial},
+    {0x2031, StoreSerial},
 };
 
 constexpr MakerDirectory kDirectory{kSonyNote, kTags};
