@@ -110,6 +110,18 @@ TEST_F(MakerNoteTest, AMovedCanonNoteIsReadAtItsNewPlace) {
     }
 }
 
+// Editors that rewrite a file in the other byte order leave some notes, and their marks, as
+// they were; the order in which the directory fits in the note is taken.
+TEST_F(MakerNoteTest, ANoteIsReadInTheOrderInWhichItsDirectoryFits) {
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        SCOPED_TRACE(Mark(order));
+        MakerNoteFile file("PENTAX Corporation", order);
+        file.b.Add(file.note, 0x0229, Ascii("6322060"));
+        file.b.AddMakerNote(file.exif, file.note, {"AOC\0MM"s, std::nullopt, Order::LittleEndian});
+        EXPECT_EQ(Walk(file.b.Tiff()).SerialNumber, "6322060");
+    }
+}
+
 TEST_F(MakerNoteTest, AShiftThatLeavesAValueOutsideTheBlockIsNotTaken) {
     MakerNoteFile file("Canon");
     file.b.Add(file.note, 0x0006, Ascii("IMG:EOS 600D JPEG"));

@@ -69,17 +69,17 @@ std::int64_t MendedBase(ByteSource& block, std::int64_t directory, std::int64_t 
     return AllInside(places, mended, 0, block.Size()) ? mended : base;
 }
 
-// A note that names no byte order is mostly in the block's; editors that rewrite the block in
-// the other order leave some notes as they were. The order in which the directory fits in
-// the note is taken.
+// A note is mostly in the order its header names, or else the block's; editors that rewrite
+// the block in the other order leave some notes as they were, with a mark that no longer
+// holds. The other order is taken when only in it the directory fits in the note.
 bool NoteOrder(ByteSource& block, std::int64_t directory, std::int64_t note, std::int64_t length,
-               bool blockOrder) {
+               bool expected) {
     const std::string_view count = block.View(directory, 2);
     const auto fits = [&](bool bigEndian) {
         const std::int64_t entries = Number16(count, bigEndian);
         return entries > 0 && RangeInside(directory - note, 2 + kEntrySize * entries, length);
     };
-    return fits(blockOrder) || !fits(!blockOrder) ? blockOrder : !blockOrder;
+    return fits(expected) || !fits(!expected) ? expected : !expected;
 }
 
 }  // namespace
@@ -95,8 +95,8 @@ std::optional<MakerNoteStart> FindMakerNote(ByteSource& block, std::int64_t note
             const std::optional<NotePlace> place = format->place(start, make);
             if (!place) continue;
             const std::int64_t directory = note + place->directory;
-            const bool order = place->bigEndian ? *place->bigEndian
-                                                : NoteOrder(block, directory, note, length, bigEndian);
+            const bool order = NoteOrder(block, directory, note, length,
+                                         place->bigEndian.value_or(bigEndian));
             std::int64_t base = place->base ? note + *place->base : tiffHeader;
             if (format->mayBeShifted) base = MendedBase(block, directory, base, note, length, order);
             return MakerNoteStart{directory, base, order, format->directory.kind};
