@@ -1,7 +1,6 @@
 // Finds a maker note's format, its directory and the origin of its offsets, and mends the
 // origin of a note that an editor moved.
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>

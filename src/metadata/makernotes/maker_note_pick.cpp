@@ -41,7 +41,8 @@ std::uint32_t Number16(std::string_view bytes, bool bigEndian) { return Number<2
 
 std::uint32_t Number32(std::string_view bytes, bool bigEndian) { return Number<4>(bytes, bigEndian); }
 
-// Formats told by a header come first; Canon's, told by the Make alone, last.
+// Each format is told by its header, and some also by the Make for the notes their makers
+// write without one; Canon's, told by the Make alone, comes last.
 std::span<const MakerNoteFormat* const> MakerNoteFormats() {
     static constexpr std::array kFormats = {
         &kNikonFormat, &kOlympusFormat, &kPanasonicFormat, &kPentaxFormat, &kSonyFormat,

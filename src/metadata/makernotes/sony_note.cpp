@@ -38,8 +38,9 @@ std::optional<NotePlace> Place(std::string_view start, std::string_view make) {
     for (const std::string_view header : kHeaders) {
         if (start.starts_with(header)) return NotePlace{12, std::nullopt, std::nullopt};
     }
-    // Other notes of Sony cameras that begin with a name are of other layouts.
-    if (make.starts_with("sony") && !start.starts_with("SONY"sv)) {
+    // Other notes of Sony cameras that begin with a name are of other layouts, and so are
+    // those of the phones of makes that begin with "Sony".
+    if (make == "sony" && !start.starts_with("SONY"sv)) {
         return NotePlace{0, std::nullopt, std::nullopt};
     }
     return std::nullopt;
