@@ -109,6 +109,9 @@ int main(int argc, char** argv) {
     moved.b.Add(moved.note, 0x000C, Long(560018150));
     moved.b.AddMakerNote(moved.exif, moved.note, {"", std::nullopt, std::nullopt, -20});
     seeds.emplace_back("note-moved.jpg", JpegWithExif(moved.b.Tiff()));
+    // A DNG's private data with the note a converter moved there.
+    seeds.emplace_back("note-dng-private.jpg",
+                       JpegWithExif(DngPrivateNoteTiff(Order::BigEndian, Order::LittleEndian)));
     // Small pictures keep the seeds well below the fuzzer's input length.
     for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
         const std::string prefix = order == Order::LittleEndian ? "ii-" : "mm-";

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kExifPointerTag = 0x8769;
 constexpr int kMakerNoteTag = 0x927C;
+constexpr int kPrivateDataTag = 0xC634;
 constexpr int kGpsPointerTag = 0x8825;
 constexpr std::int64_t kEntrySize = 12;
 
@@ -29,6 +30,15 @@ enum class Reached {
     ThroughExifPointer,
     ThroughMakerNote,
     ThroughGpsPointer,
+};
+
+// The maker note's length, the origin of its offsets and the byte order where it has none of
+// its own, and whether the Make may tell whose it is.
+struct MakerNoteSite {
+    std::int64_t length = 0;
+    std::int64_t header = 0;
+    bool bigEndian = false;
+    bool byMake = true;
 };
 
 struct Directory {
@@ -48,7 +58,7 @@ struct WalkState {
     bool blockBigEndian;
     std::optional<std::int64_t> exifTarget;
     std::optional<std::int64_t> makerNoteTarget;
-    std::int64_t makerNoteLength = 0;
+    MakerNoteSite makerNote;
     std::optional<std::int64_t> gpsTarget;
     // A directory that a maker note's entry points at, and its kind.
     std::optional<std::int64_t> subTarget;
@@ -104,6 +114,18 @@ void RecordTarget(std::optional<std::int64_t>& target, std::int64_t position) {
     if (!target) target = position;
 }
 
+// A DNG keeps the maker note of the camera's file in its private data.
+void RecordPrivateNote(WalkState& walk, std::int64_t position, std::string_view value) {
+    const std::optional<PrivateNote> note = NoteInPrivateData(value);
+    if (!note) return;
+    walk.makerNoteTarget = position + note->offset;
+    walk.makerNote = note->origin ? MakerNoteSite{note->length,
+                                                  *walk.makerNoteTarget - note->origin->offset,
+                                                  note->origin->bigEndian, true}
+                                  : MakerNoteSite{note->length, walk.blockHeader,
+                                                  walk.blockBigEndian, false};
+}
+
 void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     const int tag = static_cast<int>(FieldNumber<2>(walk, entry));
     const int type = static_cast<int>(FieldNumber<2>(walk, entry.substr(2)));
@@ -123,7 +145,7 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
         if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
         if (tag == kMakerNoteTag && !walk.makerNoteTarget) {
             walk.makerNoteTarget = walk.header + offset;
-            walk.makerNoteLength = length;
+            walk.makerNote = {length, walk.blockHeader, walk.blockBigEndian, true};
         }
     }
     if (tag == kGpsPointerTag && kind == kFirstDirectory) {
@@ -134,6 +156,10 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     std::string_view value = length > 4 ? walk.file.View(walk.header + offset, length)
                                         : entry.substr(8, static_cast<std::size_t>(length));
     if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
+    // Bytes, in no byte order.
+    if (tag == kPrivateDataTag && kind == kFirstDirectory && !walk.makerNoteTarget && length > 4) {
+        RecordPrivateNote(walk, walk.header + offset, value);
+    }
     InterpretTag(kind, tag, value);
     NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
 }
@@ -184,8 +210,9 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
                          walk.blockBigEndian};
     }
     if (const auto makerNote = TakeTarget(walk.makerNoteTarget)) {
+        const MakerNoteSite& site = walk.makerNote;
         if (const std::optional<MakerNoteStart> note = FindMakerNote(
-                walk.file, *makerNote, walk.makerNoteLength, walk.blockHeader, walk.blockBigEndian)) {
+                walk.file, *makerNote, site.length, site.header, site.bigEndian, site.byMake)) {
             return Directory{note->directory, note->kind, Reached::ThroughMakerNote, note->header,
                              note->bigEndian};
         }
@@ -219,8 +246,8 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
 void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
     const Reached reached = StartOf(how.firstKind);
     if (how.firstKind == kMakerNoteDirectory && LowerCase(PicInfo.Make) != "canon") return;
-    WalkState walk{block, tiffHeader, how.bigEndian, tiffHeader, how.bigEndian, {}, {}, 0, {}, {}, 0,
-                   {}, {}, {}, {}};
+    WalkState walk{block, tiffHeader, how.bigEndian, tiffHeader, how.bigEndian, {}, {}, {}, {},
+                   {}, 0, {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
 

@@ -265,6 +265,12 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0xA432, StoreLensSpecification<&P::ExifLensSpecification>},
     {kExifDirectory, 0xA434, StoreLensText<&P::ExifLensModel>},
     {kExifDirectory, 0xA435, StoreSerialText<&P::ExifLensSerialNumber>},
+    // Some bodies and converters write the serial numbers and the lens into the first
+    // directory; the Exif directory, read later, wins.
+    {kFirstDirectory, 0xA431, StoreSerialText<&P::ExifSerialNumber>},
+    {kFirstDirectory, 0xA432, StoreLensSpecification<&P::ExifLensSpecification>},
+    {kFirstDirectory, 0xA434, StoreLensText<&P::ExifLensModel>},
+    {kFirstDirectory, 0xA435, StoreSerialText<&P::ExifLensSerialNumber>},
 
     {kGpsDirectory, 0x0001, StoreGpsLatitudeRef},
     {kGpsDirectory, 0x0002, StoreGpsLatitude},

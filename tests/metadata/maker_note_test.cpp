@@ -155,6 +155,57 @@ TEST_F(MakerNoteTest, TheExifItemsComeBeforeTheMakerNotes) {
     EXPECT_EQ(info.LensModel, "AF-S VR Zoom-Nikkor 70-200mm f/2.8G IF-ED");
 }
 
+// Serial numbers and the lens that a body or converter wrote into the first directory.
+TEST_F(MakerNoteTest, TheFirstDirectoryMayHoldTheExifSerialsAndLens) {
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        SCOPED_TRACE(Mark(order));
+        MakerNoteFile file("Canon", order);
+        file.b.Add(file.b.First(), 0xA431, Ascii("142066080698"));
+        file.b.Add(file.b.First(), 0xA434, Ascii("EF-S18-55mm f/3.5-5.6 IS II"));
+        file.b.Add(file.b.First(), 0xA435, Ascii("0000c15d1e"));
+        file.b.Add(file.note, 0x000C, Long(560018150));
+        file.b.AddMakerNote(file.exif, file.note);
+        PictureInfo info = Walk(file.b.Tiff());
+        EXPECT_EQ(info.SerialNumber, "142066080698");
+        EXPECT_EQ(info.LensModel, "EF-S18-55mm f/3.5-5.6 IS II");
+        EXPECT_EQ(info.LensSerialNumber, "0000c15d1e");
+
+        file.b.Add(file.exif, 0xA431, Ascii("2280212345"));
+        EXPECT_EQ(Walk(file.b.Tiff()).SerialNumber, "2280212345");
+    }
+}
+
+// A DNG converter keeps the camera's note in the first directory's private data, with its
+// byte order and where it stood; some cameras write their own note there.
+TEST_F(MakerNoteTest, ADngKeepsTheNoteInItsPrivateData) {
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        for (const Order noteOrder : {Order::LittleEndian, Order::BigEndian}) {
+            SCOPED_TRACE(testing::Message()
+                         << "file " << Mark(order) << ", note " << Mark(noteOrder));
+            const PictureInfo info = Walk(DngPrivateNoteTiff(order, noteOrder));
+            EXPECT_EQ(info.IsoSpeed, 100);
+            EXPECT_EQ(info.SerialNumber, "0560018150");
+            EXPECT_EQ(info.LensModel, "EF50mm f/1.8 STM");
+        }
+        SCOPED_TRACE(Mark(order));
+        MakerNoteFile pentax("RICOH IMAGING COMPANY, LTD.", order);
+        const bool big = order == Order::BigEndian;
+        const std::string serialEntry = big ? "\x02\x29\x00\x02\x00\x00\x00\x08\x00\x00\x00\x1c"s
+                                            : "\x29\x02\x02\x00\x08\x00\x00\x00\x1c\x00\x00\x00"s;
+        pentax.b.Add(pentax.b.First(), 0xC634,
+                     Undefined("PENTAX \0"s + Mark(order) + (big ? "\0\1"s : "\1\0"s) +
+                               serialEntry + "\0\0\0\0"s + "4364069"s + '\0'));
+        EXPECT_EQ(Walk(pentax.b.Tiff()).SerialNumber, "4364069");
+    }
+    // Private data of no note that names its maker is left unread, whatever the Make.
+    MakerNoteFile other("Canon");
+    other.b.Add(other.b.First(), 0xC634, Undefined(CanonNoteBytes(Order::LittleEndian, 0)));
+    EXPECT_EQ(Walk(other.b.Tiff()).SerialNumber, "");
+    MakerNoteFile shortRecord("Canon");
+    shortRecord.b.Add(shortRecord.b.First(), 0xC634, Undefined("Adobe\0MakN\0\0\0\x02II"s));
+    EXPECT_EQ(Walk(shortRecord.b.Tiff()).IsoSpeed, 100);
+}
+
 TEST(LensSpecificationTextTest, NumbersWithAtMostTwoDecimals) {
     const struct {
         LensSpecification specification;

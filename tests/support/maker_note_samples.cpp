@@ -22,6 +22,15 @@ const MakerNoteSample kSamples[] = {
          b.Add(note, 0x4019, Undefined("\x00\x00\x27\xce\xd3\x00\x00\x00"s));
      },
      {"EF-S18-55mm f/3.5-5.6 IS II", "0560018150", "000027ced3", std::nullopt, "100-0002"}},
+    // The EOS 20D keeps its file number in the file information; a lens without a serial
+    // leaves zeros.
+    {"Canon EOS 20D", "Canon", [](Order) { return MakerNoteFrame{}; },
+     [](ExifBuilder& b, ExifBuilder::Dir note) {
+         b.Add(b.First(), 0x0110, Ascii("Canon EOS 20D"));
+         b.Add(note, 0x0093, Shorts({0x20, 0xbf9a, 0x20, 0, 0, 0, 0xffff, 0xffff}));
+         b.Add(note, 0x4019, Undefined(std::string(8, '\0')));
+     },
+     {"", "", "", std::nullopt, "766-6688"}},
     {"Nikon with its own TIFF header", "NIKON CORPORATION",
      [](Order order) { return MakerNoteFrame{"Nikon\0\2\x10\0\0"s + TiffHeader(order), 10, order}; },
      [](ExifBuilder& b, ExifBuilder::Dir note) {
@@ -125,6 +134,10 @@ const MakerNoteSample kSamples[] = {
      {"6.3-18.9mm f/2.8-4.9", "", "", std::nullopt, ""}},
 };
 
+std::string BigEndian32(std::uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
 }  // namespace
 
 std::span<const MakerNoteSample> MakerNoteSamples() { return kSamples; }
@@ -134,6 +147,32 @@ MakerNoteFile::MakerNoteFile(const char* make, Order order)
     b.Add(b.First(), 0x010F, Ascii(make));
     b.PointAt(b.First(), 0x8769, exif);
     b.Add(exif, 0x8827, Short(100));
+}
+
+std::string CanonNoteBytes(Order order, std::uint32_t origin) {
+    const bool big = order == Order::BigEndian;
+    const auto n16 = [big](std::uint32_t v) {
+        return big ? std::string{char(v >> 8), char(v)} : std::string{char(v), char(v >> 8)};
+    };
+    const auto n32 = [&](std::uint32_t v) {
+        return big ? n16(v >> 16) + n16(v) : n16(v) + n16(v >> 16);
+    };
+    constexpr std::uint32_t kValuesAt = 2 + 2 * 12 + 4;
+    const std::string lens = "EF50mm f/1.8 STM"s + '\0';
+    return n16(2) + n16(0x000C) + n16(4) + n32(1) + n32(560018150) + n16(0x0095) + n16(2) +
+           n32(static_cast<std::uint32_t>(lens.size())) + n32(origin + kValuesAt) + n32(0) + lens;
+}
+
+std::string DngPrivateNoteTiff(Order order, Order noteOrder) {
+    constexpr std::uint32_t kOrigin = 0x2a0;
+    constexpr std::uint32_t kMarkAndOrigin = 6;
+    const std::string note = CanonNoteBytes(noteOrder, kOrigin);
+    MakerNoteFile file("Canon", order);
+    file.b.Add(file.b.First(), 0xC634,
+               Undefined("Adobe\0MakN"s +
+                         BigEndian32(static_cast<std::uint32_t>(note.size()) + kMarkAndOrigin) +
+                         Mark(noteOrder) + BigEndian32(kOrigin) + note));
+    return file.b.Tiff();
 }
 
 std::string MakerNoteTiff(const MakerNoteSample& sample, Order order, Order noteOrder) {

@@ -48,4 +48,11 @@ struct MakerNoteFile {
 // The sample's note in such a file.
 std::string MakerNoteTiff(const MakerNoteSample& sample, Order order, Order noteOrder);
 
+// A Canon file whose first directory keeps its note (serial 0560018150, lens "EF50mm f/1.8
+// STM") in a DNG's private data, as a converter moved it there.
+std::string DngPrivateNoteTiff(Order order, Order noteOrder);
+// A Canon directory with the serial in its entry and the lens behind it, its offsets counted
+// from `origin`, where the note stood in the camera's file.
+std::string CanonNoteBytes(Order order, std::uint32_t origin);
+
 }  // namespace fixture

@@ -1,6 +1,8 @@
 // Canon's maker note: a directory at the note's start, its offsets counted from the block's
 // TIFF header.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -20,12 +22,35 @@ void StoreText(std::string_view value) {
 
 // The folder times 10000 plus the file: 1000002 is file 0002 of folder 100. Bodies that
 // keep the number elsewhere write 0.
+std::string FolderAndFile(std::uint32_t folder, std::uint32_t file) {
+    return ZeroPadded(folder, 3) + "-" + ZeroPadded(file, 4);
+}
+
 void StoreImageNumber(std::string_view value) {
     constexpr std::uint32_t kFiles = 10000;
     const auto number = static_cast<std::uint32_t>(ReadInt32LE(value));
-    PicInfo.ImageNumber = number == 0 ? std::string()
-                                      : ZeroPadded(number / kFiles, 3) + "-" +
-                                            ZeroPadded(number % kFiles, 4);
+    PicInfo.ImageNumber =
+        number == 0 ? std::string() : FolderAndFile(number / kFiles, number % kFiles);
+}
+
+// The EOS 20D and 350D keep the number in their file information instead, as the second and
+// third 16-bit numbers: the folder in bits 6 to 15, the file's upper six bits in bits 0 to 5
+// and its lower eight in bits 16 to 23.
+void StoreFileInfoNumber(std::string_view value) {
+    constexpr std::size_t kNumberAt = 2;
+    constexpr std::size_t kNumberSize = 4;
+    if (!PicInfo.ImageNumber.empty() || value.size() < kNumberAt + kNumberSize) return;
+    const std::string model = LowerCase(PicInfo.Model);
+    constexpr std::string_view kModels[] = {"eos 20d", "eos 350d", "rebel xt", "kiss digital n"};
+    if (std::none_of(std::begin(kModels), std::end(kModels), [&](std::string_view name) {
+            return model.find(name) != std::string::npos;
+        })) {
+        return;
+    }
+    const auto number = static_cast<std::uint32_t>(ReadInt32LE(value.substr(kNumberAt)));
+    const std::uint32_t folder = (number >> 6) & 0x3FF;
+    const std::uint32_t file = (number & 0x3F) << 8 | ((number >> 16) & 0xFF);
+    if (folder != 0) PicInfo.ImageNumber = FolderAndFile(folder, file);
 }
 
 std::string LowerHex(std::uint32_t number, std::size_t digits) {
@@ -56,10 +81,11 @@ void StoreSerial(std::string_view value) {
 void StoreLensSerial(std::string_view value) {
     constexpr std::size_t kSerialBytes = 5;
     if (value.size() < kSerialBytes) return;
+    const std::string_view serial = value.substr(0, kSerialBytes);
+    // Lenses that tell the body no serial leave zeros.
+    if (serial.find_first_not_of('\0') == std::string_view::npos) return;
     std::string text;
-    for (const char byte : value.substr(0, kSerialBytes)) {
-        text += LowerHex(static_cast<unsigned char>(byte), 2);
-    }
+    for (const char byte : serial) text += LowerHex(static_cast<unsigned char>(byte), 2);
     PicInfo.MakerLensSerialNumber = text;
     ShowSerialNumbers();
 }
@@ -70,6 +96,7 @@ constexpr MakerTag kTags[] = {
     {0x0008, StoreImageNumber},
     {0x0009, StoreText<&P::OwnerName>},
     {0x000C, StoreSerial},
+    {0x0093, StoreFileInfoNumber},
     {0x0095, StoreMakerLens},
     {0x4019, StoreLensSerial},
 };

@@ -85,11 +85,11 @@ bool NoteOrder(ByteSource& block, std::int64_t directory, std::int64_t note, std
 
 std::optional<MakerNoteStart> FindMakerNote(ByteSource& block, std::int64_t note,
                                             std::int64_t length, std::int64_t tiffHeader,
-                                            bool bigEndian) {
+                                            bool bigEndian, bool byMake) {
     constexpr std::int64_t kStartLength = 18;
     try {
         const std::string start = block.Read(note, std::min(length, kStartLength));
-        const std::string make = LowerCase(PicInfo.Make);
+        const std::string make = byMake ? LowerCase(PicInfo.Make) : std::string();
         for (const MakerNoteFormat* format : MakerNoteFormats()) {
             const std::optional<NotePlace> place = format->place(start, make);
             if (!place) continue;

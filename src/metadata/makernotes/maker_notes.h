@@ -42,9 +42,28 @@ struct MakerNoteStart {
     int kind;
 };
 
-// The start of the maker note of `length` bytes at `note` when its header or the camera's
-// Make tells whose it is; `tiffHeader` and `bigEndian` are those of the block it stands in.
-// Nothing for a note of no known maker, or one too short to tell.
+// The start of the maker note of `length` bytes at `note` when its header or, with `byMake`,
+// the camera's Make tells whose it is; `tiffHeader` and `bigEndian` are the origin of the
+// note's offsets and the byte order where the note has none of its own. Nothing for a note
+// of no known maker, or one too short to tell.
 std::optional<MakerNoteStart> FindMakerNote(ByteSource& block, std::int64_t note,
                                             std::int64_t length, std::int64_t tiffHeader,
-                                            bool bigEndian);
+                                            bool bigEndian, bool byMake = true);
+
+// Where a moved note stood in its original file, from that file's TIFF header, and its byte
+// order.
+struct NoteOrigin {
+    std::int64_t offset;
+    bool bigEndian;
+};
+
+// A maker note in the private data of a DNG's first directory: where it begins in the value,
+// its length, and for a note that a converter moved there, where it stood before; a note
+// without that record is only taken when its header names its maker.
+struct PrivateNote {
+    std::int64_t offset;
+    std::int64_t length;
+    std::optional<NoteOrigin> origin;
+};
+
+std::optional<PrivateNote> NoteInPrivateData(std::string_view value);
