@@ -13,6 +13,18 @@ std::string TiffHeader(Order order) {
 
 namespace {
 
+// A block of Sony's shot details of 944 bytes with `bytes` at `at`, enciphered as the camera
+// does: a byte b below 249 as b^3 mod 249.
+std::string SonyShotDetails(std::size_t at, const std::string& bytes) {
+    std::string plain(944, '\x11');
+    plain.replace(at, bytes.size(), bytes);
+    for (char& c : plain) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 249) c = static_cast<char>(b * b * b % 249);
+    }
+    return plain;
+}
+
 const MakerNoteSample kSamples[] = {
     {"Canon", "Canon", [](Order) { return MakerNoteFrame{}; },
      [](ExifBuilder& b, ExifBuilder::Dir note) {
@@ -111,6 +123,26 @@ const MakerNoteSample kSamples[] = {
     {"Sony", "SONY", [](Order) { return MakerNoteFrame{"SONY DSC \0\0\0"s}; },
      [](ExifBuilder& b, ExifBuilder::Dir note) { b.Add(note, 0x2031, Ascii("03123456")); },
      {"", "56341203", "", std::nullopt, ""}},
+    // The shutter count in the enciphered block of shot details, where each body keeps it;
+    // its fourth byte is not part of it.
+    {"Sony SLT-A77V", "SONY", [](Order) { return MakerNoteFrame{}; },
+     [](ExifBuilder& b, ExifBuilder::Dir note) {
+         b.Add(b.First(), 0x0110, Ascii("SLT-A77V"));
+         b.Add(note, 0x9050, Undefined(SonyShotDetails(50, "\x35\x36\x00\x40"s)));
+     },
+     {"", "", "", 13877, ""}},
+    {"Sony ILCE-7M3", "SONY", [](Order) { return MakerNoteFrame{}; },
+     [](ExifBuilder& b, ExifBuilder::Dir note) {
+         b.Add(b.First(), 0x0110, Ascii("ILCE-7M3"));
+         b.Add(note, 0x9050, Undefined(SonyShotDetails(58, "\x93\x13\x00\x00"s)));
+     },
+     {"", "", "", 5011, ""}},
+    {"a Sony compact", "SONY", [](Order) { return MakerNoteFrame{}; },
+     [](ExifBuilder& b, ExifBuilder::Dir note) {
+         b.Add(b.First(), 0x0110, Ascii("DSC-RX100M5A"));
+         b.Add(note, 0x9050, Undefined(SonyShotDetails(50, "\x35\x36\x00\x00"s)));
+     },
+     {"", "", "", std::nullopt, ""}},
     {"Sigma", "SIGMA", [](Order) { return MakerNoteFrame{"SIGMA\0\0\0\x01\x00"s}; },
      [](ExifBuilder& b, ExifBuilder::Dir note) { b.Add(note, 0x0002, Ascii("1001403")); },
      {"", "1001403", "", std::nullopt, ""}},
