@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs what the builds need and is not there yet; quiet when everything is present.
-#   scripts/setup.sh native   the Linux build: cmake, g++, GoogleTest
+#   scripts/setup.sh native   the Linux build: cmake, g++, GoogleTest, zlib
 #   scripts/setup.sh all      also the Windows build under Wine, and clang for fuzzing
 set -euo pipefail
 
 want=${1:-all}
-packages=(cmake make g++ googletest nlohmann-json3-dev)
+packages=(cmake make g++ googletest nlohmann-json3-dev zlib1g-dev)
 if [ "$want" = all ]; then
     # The fonts make Wine show the windows as Windows does: Liberation for "Courier New" and
     # "Arial", Wine's own Tahoma, and WenQuanYi Micro Hei for Chinese, Japanese and Korean.
-    packages+=(g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386 xvfb xauth xdotool
-               fonts-liberation fonts-wine fonts-wqy-microhei clang libclang-rt-14-dev)
+    packages+=(g++-mingw-w64-i686 g++-mingw-w64-i686-posix libz-mingw-w64-dev wine wine32:i386
+               xvfb xauth xdotool fonts-liberation fonts-wine fonts-wqy-microhei clang
+               libclang-rt-14-dev)
 fi
 
 installed() {

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "support/camera_content.h"
+#include "support/colour_profile_files.h"
+#include "support/container_files.h"
 #include "support/exif_builder.h"
+#include "support/jpeg_segment_files.h"
 #include "support/maker_note_samples.h"
 #include "support/sample_file.h"
 
@@ -22,13 +25,14 @@ struct Spoil {
     std::uint32_t thumbnailLength = 0;  // 0: the picture's
 };
 
-std::string CameraFile(Order order, const Spoil& spoil = {}) {
+std::string SeedTiff(Order order, const Spoil& spoil = {}) {
     ExifBuilder exif(order);
     const auto first = exif.First();
     const auto sub = exif.NewDirectory();
     const auto makerNote = exif.NewDirectory();
     const auto thumbnail = exif.NewDirectory();
     const auto gps = exif.NewDirectory();
+    const auto interop = exif.NewDirectory();
     exif.Add(first, 0x010F, Ascii("Canon"));
     exif.Add(first, 0x0110, Ascii("Canon PowerShot S330"));
     exif.Add(first, 0x011A, Rational(180, 1));
@@ -43,14 +47,21 @@ std::string CameraFile(Order order, const Spoil& spoil = {}) {
     exif.Add(sub, 0x829D, Rational(28, 10));
     exif.Add(sub, 0x8827, Short(100));
     exif.Add(sub, 0x9000, Undefined("0220"));
+    exif.Add(sub, 0x9003, Ascii("2004:05:16 14:23:01"));
+    exif.Add(sub, 0x9010, Ascii("+02:00"));
+    exif.Add(sub, 0x9011, Ascii("-05:30"));
+    exif.Add(sub, 0x9012, Ascii("   :  "));
     exif.Add(sub, 0x9201, SRational(189, 32));
     exif.Add(sub, 0x9202, Rational(95, 32));
     exif.Add(sub, 0x9204, SRational(-1, 3));
     exif.Add(sub, 0x9209, Short(89));
     exif.Add(sub, 0x920A, Rational(173, 32));
     exif.Add(sub, 0x9286, Undefined(std::string("ASCII\0\0\0Hello", 13)));
+    exif.Add(sub, 0xA001, Short(0xFFFF));
     exif.Add(sub, 0xA002, Long(1600));
     exif.Add(sub, 0xA003, Short(1200));
+    exif.PointAt(sub, 0xA005, interop);
+    exif.Add(interop, 0x0001, Ascii("R03"));
     exif.Add(sub, 0xA403, Short(1));
     exif.Add(sub, 0xA405, Short(35));
     exif.Add(sub, 0xA434, Ascii("EF-S18-55mm f/3.5-5.6"));
@@ -70,7 +81,53 @@ std::string CameraFile(Order order, const Spoil& spoil = {}) {
     exif.Add(gps, 0x0004, Rationals({{151, 1}, {12, 1}, {3060, 100}}));
     exif.Add(gps, 0x0005, Byte(0));
     exif.Add(gps, 0x0006, Rational(58, 1));
-    return exif.Jpeg();
+    return exif.Tiff();
+}
+
+std::string CameraFile(Order order, const Spoil& spoil = {}) {
+    return JpegWithExif(SeedTiff(order, spoil));
+}
+
+// The camera's EXIF segment behind segments that hold other blocks and stray marker bytes,
+// and behind stray bytes.
+std::string SegmentsFile(Order order) {
+    using namespace std::string_literals;
+    return JpegFileWithSegments({
+        JpegSegment(0xE0, "JFIF\0\x01\x02"s) + "stray",
+        JpegSegment(0xFE, "\xFF\xE1\x00\x10" "Exif\0\0"s),
+        JpegSegment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>"s),
+        "\xFF\xFF\xD0"s + ExifSegment(SeedTiff(order)),
+    });
+}
+
+// The camera's EXIF data with a colour profile in every container that embeds one: in the
+// JPEG file in pieces out of order.
+std::vector<std::pair<std::string, std::string>> ProfileFiles() {
+    using namespace std::string_literals;
+    const std::string v2 = ColourProfile(TextDescription("sRGB IEC61966-2.1", "sRGB"));
+    const std::string v4 =
+        ColourProfile(MultiLanguageText({{"deDE", "Anzeige P3"}, {"enUS", "Display P3"}}), 4);
+    const std::string tiff = SeedTiff(Order::LittleEndian);
+    std::vector<std::string> segments = IccSegments(v4, 90);
+    std::swap(segments.front(), segments.back());
+    segments.insert(segments.begin(), ExifSegment(tiff));
+    HeifLayout heif;
+    heif.properties = Box("colr", "nclx\0\x01\0\x0D\0\x01\x80"s) + Box("colr", "prof" + v2);
+    ExifBuilder tiffFile(Order::BigEndian);
+    tiffFile.Add(tiffFile.First(), 0x010F, Ascii("Maker"));
+    tiffFile.Add(tiffFile.First(), 0x8773, Undefined(v4));
+    return {
+        {"profile-pieces.jpg", JpegFileWithSegments(segments)},
+        {"profile.heic", HeifFile(HeifExifItem(tiff), heif)},
+        {"profile.png", PngFileWithChunks({PngChunk("IHDR", std::string(13, '\0')),
+                                           PngChunk("iCCP", "ICC\0\0"s + ZlibStream(v2)),
+                                           PngChunk("eXIf", tiff), PngChunk("IDAT", "x"),
+                                           PngChunk("IEND", "")})},
+        {"profile.webp", WebpFileWithChunks({RiffChunk("VP8X", std::string(10, '\0')),
+                                             RiffChunk("ICCP", v4), RiffChunk("VP8 ", "x"),
+                                             RiffChunk("EXIF", tiff)})},
+        {"profile.tif", tiffFile.Tiff()},
+    };
 }
 
 }  // namespace
@@ -93,6 +150,8 @@ int main(int argc, char** argv) {
         {"gps-loop.jpg", CameraFile(Order::LittleEndian, {.gpsToFirst = true})},
         {"thumbnail-outside.jpg", CameraFile(Order::BigEndian, {.thumbnailOffset = 0x7FFFFFF0})},
         {"thumbnail-huge.jpg", CameraFile(Order::LittleEndian, {.thumbnailLength = 0xFFFFFFFF})},
+        {"segments-ii.jpg", SegmentsFile(Order::LittleEndian)},
+        {"segments-mm.jpg", SegmentsFile(Order::BigEndian)},
     };
     // Every maker's note, in its file's order and in the other one.
     std::size_t note = 0;
@@ -121,6 +180,7 @@ int main(int argc, char** argv) {
                                file.bytes.substr(0, file.bytes.size() / 2));
         }
     }
+    for (auto& seed : ProfileFiles()) seeds.push_back(std::move(seed));
     std::filesystem::create_directories(folder);
     for (const auto& [name, bytes] : seeds) WriteFile(folder + "/" + name, bytes);
     return 0;

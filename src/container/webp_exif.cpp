@@ -7,17 +7,20 @@
 #include "container/chunk_list.h"
 #include "container/format_finders.h"
 
-std::vector<TiffBlock> FindWebpExif(ByteSource& file) {
+ChunkList WebpChunks(ByteSource& file) {
     constexpr std::int64_t kRiffHeaderLength = 8;
     constexpr std::int64_t kFirstChunk = 12;  // behind "RIFF", the size and "WEBP"
-    // A still picture is one chunk, stepped over at once; the frames of an animation are
-    // many, so the chunks behind them are looked for at the end.
-    constexpr std::string_view kFrames[] = {"ANMF"};
-
     const auto riffSize = static_cast<std::int64_t>(LittleEndianNumber(file.Read(4, 4)));
     if (riffSize < kFirstChunk - kRiffHeaderLength) throw ReadFailure{};
     // A file cut short is read as far as it goes.
-    const ChunkList chunks{kFirstChunk, std::min(file.Size(), kRiffHeaderLength + riffSize)};
+    return {kFirstChunk, std::min(file.Size(), kRiffHeaderLength + riffSize)};
+}
+
+std::vector<TiffBlock> FindWebpExif(ByteSource& file) {
+    // A still picture is one chunk, stepped over at once; the frames of an animation are
+    // many, so the chunks behind them are looked for at the end.
+    constexpr std::string_view kFrames[] = {"ANMF"};
+    const ChunkList chunks = WebpChunks(file);
     const ChunkWalk walk = WalkChunks(file, kRiffChunks, chunks, "EXIF", kFrames, {});
     std::optional<Chunk> exif = walk.wanted;
     if (!exif && walk.pictureAt) {

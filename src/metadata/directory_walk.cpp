@@ -21,6 +21,7 @@ constexpr int kExifPointerTag = 0x8769;
 constexpr int kMakerNoteTag = 0x927C;
 constexpr int kPrivateDataTag = 0xC634;
 constexpr int kGpsPointerTag = 0x8825;
+constexpr int kInteropPointerTag = 0xA005;
 constexpr std::int64_t kEntrySize = 12;
 
 // How the walk came to a directory.
@@ -30,6 +31,7 @@ enum class Reached {
     ThroughExifPointer,
     ThroughMakerNote,
     ThroughGpsPointer,
+    ThroughInteropPointer,
 };
 
 // The maker note's length, the origin of its offsets and the byte order where it has none of
@@ -60,6 +62,7 @@ struct WalkState {
     std::optional<std::int64_t> makerNoteTarget;
     MakerNoteSite makerNote;
     std::optional<std::int64_t> gpsTarget;
+    std::optional<std::int64_t> interopTarget;
     // A directory that a maker note's entry points at, and its kind.
     std::optional<std::int64_t> subTarget;
     int subKind = 0;
@@ -135,13 +138,14 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     const std::int64_t length = std::int64_t{count} * TypeSize(type);
     if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
 
-    // The GPS directory is read for its own entries: pointers in it lead nowhere.
+    // The GPS and interoperability directories are read for their own entries: pointers in
+    // them lead nowhere.
     if (IsMakerNoteKind(kind)) {
         if (const int subKind = MakerNoteSubDirectory(kind, tag)) {
             RecordTarget(walk.subTarget, walk.header + offset);
             walk.subKind = subKind;
         }
-    } else if (kind != kGpsDirectory) {
+    } else if (kind != kGpsDirectory && kind != kInteropDirectory) {
         if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
         if (tag == kMakerNoteTag && !walk.makerNoteTarget) {
             walk.makerNoteTarget = walk.header + offset;
@@ -150,6 +154,9 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     }
     if (tag == kGpsPointerTag && kind == kFirstDirectory) {
         RecordTarget(walk.gpsTarget, walk.header + offset);
+    }
+    if (tag == kInteropPointerTag && kind == kExifDirectory) {
+        RecordTarget(walk.interopTarget, walk.header + offset);
     }
 
     // Values of up to four bytes stand in the entry itself.
@@ -177,8 +184,10 @@ std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
                                                   static_cast<std::size_t>(kEntrySize)));
         }
     }
-    // A maker note holds no next-directory offset, and none is read behind the GPS directory.
-    if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer) {
+    // A maker note holds no next-directory offset, and none is read behind the GPS and
+    // interoperability directories.
+    if (dir.reached == Reached::ThroughMakerNote || dir.reached == Reached::ThroughGpsPointer ||
+        dir.reached == Reached::ThroughInteropPointer) {
         return 0;
     }
     return static_cast<std::int32_t>(ReadField<4>(walk, dir.position + 2 + kEntrySize * count));
@@ -226,6 +235,10 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
         return Directory{*gps, kGpsDirectory, Reached::ThroughGpsPointer, walk.blockHeader,
                          walk.blockBigEndian};
     }
+    if (const auto interop = TakeTarget(walk.interopTarget)) {
+        return Directory{*interop, kInteropDirectory, Reached::ThroughInteropPointer,
+                         walk.blockHeader, walk.blockBigEndian};
+    }
     return std::nullopt;
 }
 
@@ -247,9 +260,11 @@ void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWa
     const Reached reached = StartOf(how.firstKind);
     if (how.firstKind == kMakerNoteDirectory && LowerCase(PicInfo.Make) != "canon") return;
     WalkState walk{block, tiffHeader, how.bigEndian, tiffHeader, how.bigEndian, {}, {}, {}, {},
-                   {}, 0, {}, {}, {}, {}};
+                   {}, {}, 0, {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
-    if (!how.followPointers) walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = -1;
+    if (!how.followPointers) {
+        walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = walk.interopTarget = -1;
+    }
 
     std::int32_t firstOffset = 0;
     try {

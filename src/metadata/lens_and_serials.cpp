@@ -33,7 +33,12 @@ std::optional<double> Named(const std::optional<double>& number) {
 // "a" or "a-b"; b is left out when it is not named or the same as a.
 std::string RangeText(double first, const std::optional<double>& second) {
     std::string text = LensNumberText(first);
-    if (second && LensNumberText(*second) != text) text += "-" + LensNumberText(*second);
+    if (!second) return text;
+    const std::string last = LensNumberText(*second);
+    if (last != text) {
+        text += '-';
+        text += last;
+    }
     return text;
 }
 

@@ -87,6 +87,19 @@ struct PictureInfo {
     // byte source's coordinates); set only when it lies wholly inside. 0 bytes: none.
     std::int64_t ThumbnailPosition = 0;
     std::int64_t ThumbnailLength = 0;
+    // The dates' offsets from universal time, "+02:00" (Exif OffsetTime, OffsetTimeOriginal,
+    // OffsetTimeDigitized); empty when the file has none in that form.
+    std::string OffsetTime;
+    std::string OffsetTimeOriginal;
+    std::string OffsetTimeDigitized;
+    // The colour space: the description of the embedded ICC profile, else the Exif
+    // ColorSpace code with the interoperability index ("R03" for Adobe RGB); the text shown
+    // and the name for the JSON record, which knows no language.
+    std::string ColourProfileDescription;
+    std::optional<std::int32_t> ColorSpaceCode;
+    std::string InteropIndex;
+    std::string ColorSpaceText;
+    std::string ColorSpaceName;
 
     // The values as the file stores them, behind the display texts and rounded numbers above,
     // for the JSON record. Empty when the file has no such entry or its number has a zero

@@ -12,11 +12,14 @@
 #include "common/number_format.h"
 #include "common/text_helpers.h"
 #include "language/lang_table.h"
+#include "metadata/colour_space.h"
 #include "metadata/flash_description.h"
 #include "metadata/gps_position.h"
+#include "metadata/icc_profile.h"
 #include "metadata/lens_and_serials.h"
 #include "metadata/makernotes/maker_notes.h"
 #include "metadata/picture_info.h"
+#include "metadata/time_offset.h"
 #include "metadata/value_decoding.h"
 #include "metadata/value_lists.h"
 #include "platform/platform.h"
@@ -203,6 +206,13 @@ void StoreDate(std::string_view value) {
     PicInfo.*StoredField = std::move(cut);
 }
 
+// The colour space shown follows each of the entries it comes from.
+template <auto Field, auto Rule>
+void StoreColour(std::string_view value) {
+    Store<Field, Rule>(value);
+    ShowColourSpace();
+}
+
 struct TagRule {
     int kind;
     int tag;
@@ -226,6 +236,7 @@ constexpr TagRule kTagRules[] = {
     {kFirstDirectory, 0x8298, Store<&P::Copyright, CleanText>},
     {kFirstDirectory, 0x013B, Store<&P::Artist, CleanText>},
     {kFirstDirectory, 0x0112, StoreListed<&P::Orientation, &P::OrientationText, kOrientations>},
+    {kFirstDirectory, 0x8773, StoreColour<&P::ColourProfileDescription, IccProfileDescription>},
 
     {kExifDirectory, 0x829A,
      StoreBoth<&P::ExposureTimeText, ExposureTimeRule, &P::ExposureTimeStored, RationalQuotient>},
@@ -236,6 +247,9 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0x9000, Store<&P::ExifVersion, VersionText>},
     {kExifDirectory, 0x9003, StoreDate<&P::DateTimeOriginal, &P::DateTimeOriginalStored>},
     {kExifDirectory, 0x9004, StoreDate<&P::DateTimeDigitized, &P::DateTimeDigitizedStored>},
+    {kExifDirectory, 0x9010, Store<&P::OffsetTime, TimeOffsetText>},
+    {kExifDirectory, 0x9011, Store<&P::OffsetTimeOriginal, TimeOffsetText>},
+    {kExifDirectory, 0x9012, Store<&P::OffsetTimeDigitized, TimeOffsetText>},
     {kExifDirectory, 0x9102, Store<&P::CompressedBpp, Quotient>},
     {kExifDirectory, 0x9201, StoreBoth<&P::ShutterSpeedText, ShutterSpeedRule,
                                        &P::ShutterSpeedApex, SignedRationalQuotient>},
@@ -271,6 +285,8 @@ constexpr TagRule kTagRules[] = {
     {kFirstDirectory, 0xA432, StoreLensSpecification<&P::ExifLensSpecification>},
     {kFirstDirectory, 0xA434, StoreLensText<&P::ExifLensModel>},
     {kFirstDirectory, 0xA435, StoreSerialText<&P::ExifLensSerialNumber>},
+    {kExifDirectory, 0xA001, StoreColour<&P::ColorSpaceCode, NumberCode>},
+    {kInteropDirectory, 0x0001, StoreColour<&P::InteropIndex, CleanText>},
 
     {kGpsDirectory, 0x0001, StoreGpsLatitudeRef},
     {kGpsDirectory, 0x0002, StoreGpsLatitude},

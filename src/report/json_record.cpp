@@ -30,10 +30,10 @@ void Converted(JsonObject& object, std::string_view key, const PictureInfo& info
     if (const std::optional<double>& number = info.*Field) object.Number(key, Convert(*number));
 }
 
-template <auto Stored, auto SubSecond>
+template <auto Stored, auto SubSecond, auto Offset>
 void Date(JsonObject& object, std::string_view key, const PictureInfo& info) {
     if (const std::optional<std::string> iso = IsoDateTime(info.*Stored, info.*SubSecond)) {
-        object.Text(key, *iso);
+        object.Text(key, *iso + info.*Offset);
     }
 }
 
@@ -62,9 +62,12 @@ constexpr JsonMember kMembers[] = {
     {"lensModel", Text<&P::LensModel>},
     {"lensSerialNumber", Text<&P::LensSerialNumber>},
     {"shutterCount", Number<&P::ShutterCount>},
-    {"dateTimeOriginal", Date<&P::DateTimeOriginalStored, &P::SubSecTimeOriginal>},
-    {"dateTimeDigitized", Date<&P::DateTimeDigitizedStored, &P::SubSecTimeDigitized>},
-    {"dateTimeModified", Date<&P::DateTimeModifiedStored, &P::SubSecTime>},
+    {"colorSpace", Text<&P::ColorSpaceName>},
+    {"dateTimeOriginal",
+     Date<&P::DateTimeOriginalStored, &P::SubSecTimeOriginal, &P::OffsetTimeOriginal>},
+    {"dateTimeDigitized",
+     Date<&P::DateTimeDigitizedStored, &P::SubSecTimeDigitized, &P::OffsetTimeDigitized>},
+    {"dateTimeModified", Date<&P::DateTimeModifiedStored, &P::SubSecTime, &P::OffsetTime>},
     {"width", Number<&P::PixelWidthStored>},
     {"height", Number<&P::PixelHeightStored>},
     {"xResolution", Number<&P::XResolutionStored>},

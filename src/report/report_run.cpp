@@ -7,10 +7,12 @@
 
 #include "common/file_helpers.h"
 #include "common/number_format.h"
+#include "container/jpeg_segments.h"
 #include "language/lang_table.h"
 #include "metadata/directory_walk.h"
 #include "metadata/picture_info.h"
 #include "platform/platform.h"
+#include "report/colour_profile_step.h"
 #include "report/container_walk.h"
 #include "report/file_byte_source.h"
 #include "report/report_sections.h"
@@ -19,26 +21,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kStartOfImage = "\xFF\xD8";
-constexpr std::string_view kExifIdentifier{"Exif\0\0", 6};
-
-// The offset of the FF byte of the first byte pair FF E1 in the file, read window by window
-// so that a file's size does not matter when the pair is near its start; -1 when none.
-std::int64_t FindApp1Marker(FileByteSource& source) {
-    bool previousWasFF = false;
-    for (std::int64_t offset = 0; offset < source.Size();) {
-        const std::string_view window = source.Window(offset);
-        if (previousWasFF && static_cast<unsigned char>(window[0]) == 0xE1) return offset - 1;
-        for (std::size_t i = 0; i + 1 < window.size(); ++i) {
-            if (static_cast<unsigned char>(window[i]) == 0xFF &&
-                static_cast<unsigned char>(window[i + 1]) == 0xE1) {
-                return offset + static_cast<std::int64_t>(i);
-            }
-        }
-        previousWasFF = static_cast<unsigned char>(window.back()) == 0xFF;
-        offset += static_cast<std::int64_t>(window.size());
-    }
-    return -1;
-}
 
 // The bytes at `offset`, as many of `length` as the file has: a byte beyond its end never
 // matches a framing check.
@@ -103,6 +85,7 @@ ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container
     case ContainerWalk::Walked:
         break;
     }
+    ReadColourProfile(source, container);
     return report.Complete();
 }
 
@@ -130,20 +113,22 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     if (BytesAt(source, 0, 2) != kStartOfImage) {
         return report.CheckFailed("Main|OutErrSOI", "Start of image (SOI) nicht erkannt.");
     }
-    const std::int64_t marker = FindApp1Marker(source);
-    if (marker < 0) {
-        return report.CheckFailed("Main|OutErrAPP1",
-                                  "EXIF Application Marker (APP1) nicht erkannt.");
-    }
-    if (BytesAt(source, marker + 4, 6) != kExifIdentifier) {
+    JpegSegmentReader segmentReader(source);
+    const JpegSegments& segments = segmentReader.FindExif();
+    if (!segments.exif) {
+        if (!segments.hasApp1) {
+            return report.CheckFailed("Main|OutErrAPP1",
+                                      "EXIF Application Marker (APP1) nicht erkannt.");
+        }
         return report.CheckFailed("Main|OutErrExifId", "EXIF-Identifier nicht erkannt.");
     }
-    const std::int64_t tiffHeader = marker + 10;
+    const std::int64_t tiffHeader = segments.exif->offset;
     const std::string_view byteOrder = BytesAt(source, tiffHeader, 2);
     if (byteOrder != "II" && byteOrder != "MM") return report.NoByteOrderMark();
     PicInfo.ByteOrder = std::string(byteOrder);
 
     WalkDirectories(source, tiffHeader);
+    ReadColourProfile(source, container, segmentReader.ReadAll().iccPieces);
     return report.Complete();
 }
 

@@ -58,14 +58,20 @@ void AppendNumber(const ReportLine& line, const PictureInfo& info, std::string& 
     AppendWith(line, out, {FormatNumber(static_cast<double>(info.*Field), Pattern)});
 }
 
-template <auto Date, auto SubSecond>
+template <auto Date, auto SubSecond, auto Offset>
 void AppendDate(const ReportLine& line, const PictureInfo& info, std::string& out) {
     const std::string& subSecond = info.*SubSecond;
-    if (subSecond.empty()) {
+    const std::string_view offset = info.*Offset;
+    if (subSecond.empty() && offset.empty()) {
         AppendWith(line, out, {info.*Date});
-    } else {
-        AppendWith(line, out, {info.*Date + "." + subSecond});
+        return;
     }
+    std::string date = info.*Date;
+    if (!subSecond.empty()) date += "." + subSecond;
+    if (!offset.empty()) {
+        AppendLangText(date, "Main|OutTimeZone", " (UTC$s1$)", std::span(&offset, 1));
+    }
+    AppendWith(line, out, {date});
 }
 
 template <auto Resolution>
@@ -98,10 +104,11 @@ constexpr ReportLine NumberLine(std::string_view key, std::string_view defaultTe
     return {key, defaultText, &Holds<Field>, &AppendNumber<Field, Pattern>};
 }
 
-// The condition is on the date alone; a sub-second text without its date shows nothing.
-template <auto Date, auto SubSecond>
+// The condition is on the date alone; a sub-second text or offset without its date shows
+// nothing.
+template <auto Date, auto SubSecond, auto Offset>
 constexpr ReportLine DateLine(std::string_view key, std::string_view defaultText) {
-    return {key, defaultText, &Holds<Date>, &AppendDate<Date, SubSecond>};
+    return {key, defaultText, &Holds<Date>, &AppendDate<Date, SubSecond, Offset>};
 }
 
 // The unit may be empty; the line is written for the resolution alone.
@@ -118,12 +125,12 @@ constexpr std::array kPictureLines = {
     TextLine<&PI::ImageType>("Main|OutPicInfoType", "  Bild-Typ:      $s1$"),
     TextLine<&PI::ImageNumber>("Main|OutPicInfoNo", "  Bild-Nummer:   $s1$"),
     TextLine<&PI::Software>("Main|OutPicInfoSW", "  Software:      $s1$"),
-    DateLine<&PI::DateTimeOriginal, &PI::SubSecTimeOriginal>("Main|OutPicInfoDTOrig",
-                                                             "  Aufnahmezeit:  $s1$"),
-    DateLine<&PI::DateTimeDigitized, &PI::SubSecTimeDigitized>("Main|OutPicInfoDTDig",
-                                                               "  Digitalisiert: $s1$"),
-    DateLine<&PI::DateTimeModified, &PI::SubSecTime>("Main|OutPicInfoDTMod",
-                                                     "  Änderungszeit: $s1$"),
+    DateLine<&PI::DateTimeOriginal, &PI::SubSecTimeOriginal, &PI::OffsetTimeOriginal>(
+        "Main|OutPicInfoDTOrig", "  Aufnahmezeit:  $s1$"),
+    DateLine<&PI::DateTimeDigitized, &PI::SubSecTimeDigitized, &PI::OffsetTimeDigitized>(
+        "Main|OutPicInfoDTDig", "  Digitalisiert: $s1$"),
+    DateLine<&PI::DateTimeModified, &PI::SubSecTime, &PI::OffsetTime>("Main|OutPicInfoDTMod",
+                                                                      "  Änderungszeit: $s1$"),
     ReportLine{"Main|OutPicInfoSize", "  Bildgröße:     $s1$ x $s2$ Pixel", &HoldsSize,
                &AppendSize},
     ResolutionLine<&PI::XResolution>("Main|OutPicInfoResH", "  Horiz. Aufl.:  $s1$ $s2$"),
@@ -137,6 +144,7 @@ constexpr std::array kPictureLines = {
     TextLine<&PI::UserComment>("Main|OutPicInfoComment", "  Kommentar:     $s1$"),
     TextLine<&PI::Artist>("Main|OutPicInfoArtist", "  Fotograf:      $s1$"),
     TextLine<&PI::OrientationText>("Main|OutPicInfoOrient", "  Ausrichtung:   $s1$"),
+    TextLine<&PI::ColorSpaceText>("Main|OutPicInfoColorSpace", "  Farbraum:      $s1$"),
 };
 
 constexpr std::array kCameraLines = {

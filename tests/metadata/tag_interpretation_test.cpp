@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "language/lang_table.h"
 #include "metadata/byte_source.h"
 #include "metadata/picture_info.h"
+#include "support/colour_profile_files.h"
 
 namespace {
 
@@ -145,6 +147,17 @@ TEST_F(InterpretTagTest, ExifTexts) {
         {99, 0x9290, "12 \0"s, &P::SubSecTime, "12"},
         {99, 0x9291, " 34", &P::SubSecTimeOriginal, "34"},
         {99, 0x9292, "56\0 7"s, &P::SubSecTimeDigitized, "56"},
+        // Offsets from universal time in the form "+HH:MM" only.
+        {99, 0x9011, "+08:00\0"s, &P::OffsetTimeOriginal, "+08:00"},
+        {99, 0x9012, " -05:30", &P::OffsetTimeDigitized, "-05:30"},
+        {99, 0x9010, "+00:00", &P::OffsetTime, "+00:00"},
+        {99, 0x9010, "   :  \0"s, &P::OffsetTime, ""},
+        {99, 0x9010, "+0200", &P::OffsetTime, ""},
+        {99, 0x9010, "02:00", &P::OffsetTime, ""},
+        {99, 0x9010, "+24:00", &P::OffsetTime, ""},
+        {99, 0x9010, "+02:60", &P::OffsetTime, ""},
+        {99, 0x9010, "+02:00:00", &P::OffsetTime, ""},
+        {0, 0x9010, "+02:00", &P::OffsetTime, ""},
         // Only an ASCII comment is shown.
         {99, 0x9286, "ASCII\0\0\0Hallo Welt   "s, &P::UserComment, "Hallo Welt"},
         {99, 0x9286, "ASCII\0\0\0 x\0y"s, &P::UserComment, "x"},
@@ -272,6 +285,38 @@ TEST_F(InterpretTagTest, SettingsPhotographersLookFor) {
     SetReportNumberSeparators({".", ","});
     InterpretTag(99, 0x9204, SRat(7, 10));
     EXPECT_EQ(PicInfo.ExposureBiasText, "+0.7");
+}
+
+TEST_F(InterpretTagTest, TheProfileOfATiffDirectoryIsShownBeforeTheExifColourSpace) {
+    const std::string profile = fixture::ColourProfile(fixture::TextDescription("ProPhoto RGB"));
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<int, int, std::string>> entries;  // kind, tag, value
+        std::string text;
+        std::string jsonName;
+    };
+    const Case cases[] = {
+        {"ColorSpace alone", {{99, 0xA001, U16(1)}}, "sRGB", "sRGB"},
+        {"the profile first", {{0, 0x8773, profile}, {99, 0xA001, U16(0xFFFF)}}, "ProPhoto RGB",
+         "ProPhoto RGB"},
+        {"the profile later", {{99, 0xA001, U16(1)}, {0, 0x8773, profile}}, "ProPhoto RGB",
+         "ProPhoto RGB"},
+        {"a profile without description", {{0, 0x8773, "junk"}, {99, 0xA001, U16(2)}},
+         "Adobe RGB", "Adobe RGB"},
+        {"the index after the code",
+         {{99, 0xA001, U16(0xFFFF)}, {kInteropDirectory, 0x0001, "R03\0"s}}, "Adobe RGB",
+         "Adobe RGB"},
+        {"the index of another directory", {{99, 0xA001, U16(0xFFFF)}, {99, 0x0001, "R03\0"s}},
+         "nicht kalibriert", "Uncalibrated"},
+        {"a code of no single number", {{99, 0xA001, U16(1) + U16(1)}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPictureInfo();
+        for (const auto& [kind, tag, value] : c.entries) InterpretTag(kind, tag, value);
+        EXPECT_EQ(PicInfo.ColorSpaceText, c.text);
+        EXPECT_EQ(PicInfo.ColorSpaceName, c.jsonName);
+    }
 }
 
 TEST_F(InterpretTagTest, TheExifLensIsShownElseCanonsInWhicheverOrderTheyCome) {

@@ -34,11 +34,12 @@ const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 const std::vector<std::string> kKeyOrder = {
     "path", "size", "format", "status", "error", "make", "model", "software", "artist",
     "copyright", "description", "comment", "imageType", "imageNumber", "firmware", "owner",
-    "serialNumber", "lensModel", "lensSerialNumber", "shutterCount", "dateTimeOriginal", "dateTimeDigitized", "dateTimeModified",
-    "width", "height", "xResolution", "yResolution", "resolutionUnit", "orientation",
-    "exposureProgram", "meteringMode", "lightSource", "flash", "whiteBalance", "exposureTime",
-    "shutterSpeed", "fNumber", "aperture", "maxAperture", "focalLength", "focalLength35mm",
-    "subjectDistance", "iso", "exposureBias", "gpsLatitude", "gpsLongitude", "gpsAltitude",
+    "serialNumber", "lensModel", "lensSerialNumber", "shutterCount", "colorSpace",
+    "dateTimeOriginal", "dateTimeDigitized", "dateTimeModified", "width", "height", "xResolution",
+    "yResolution", "resolutionUnit", "orientation", "exposureProgram", "meteringMode",
+    "lightSource", "flash", "whiteBalance", "exposureTime", "shutterSpeed", "fNumber", "aperture",
+    "maxAperture", "focalLength", "focalLength35mm", "subjectDistance", "iso", "exposureBias",
+    "gpsLatitude", "gpsLongitude", "gpsAltitude",
 };
 
 // `text` as AppendJsonString writes it, read back by the parser.
@@ -168,6 +169,9 @@ CameraContent FullCameraContent() {
     content.first.push_back({0x0112, Short(8)});
     content.exif.push_back({0x9290, Ascii("123")});
     content.exif.push_back({0x9292, Ascii("7")});
+    content.exif.push_back({0x9011, Ascii("+08:00")});
+    content.exif.push_back({0x9010, Ascii("-05:30")});
+    content.exif.push_back({0xA001, Short(1)});
     content.exif.push_back({0x9204, SRational(-1, 3)});
     content.exif.push_back({0xA403, Short(1)});
     content.exif.push_back({0xA405, Short(56)});
@@ -201,9 +205,10 @@ Json ExpectedRecord() {
         {"serialNumber", "0123456789"},
         {"lensModel", "RF24-105mm F4 L IS USM"},
         {"lensSerialNumber", "000027ced3"},
-        {"dateTimeOriginal", "2023-04-01T06:12:09.55"},
+        {"colorSpace", "sRGB"},
+        {"dateTimeOriginal", "2023-04-01T06:12:09.55+08:00"},
         {"dateTimeDigitized", "2023-04-01T06:12:09.7"},
-        {"dateTimeModified", "2023-04-01T06:12:09.123"},
+        {"dateTimeModified", "2023-04-01T06:12:09.123-05:30"},
         {"width", 8192},
         {"height", 5464},
         {"xResolution", 72.0},

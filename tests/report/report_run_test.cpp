@@ -9,6 +9,7 @@
 #include "metadata/picture_info.h"
 #include "platform/platform.h"
 #include "support/exif_builder.h"
+#include "support/jpeg_segment_files.h"
 #include "support/sample_file.h"
 
 namespace {
@@ -64,9 +65,11 @@ TEST_F(ReportRunTest, FramingChecksEndWithTheirErrorLine) {
         {"ends in identifier", kSoi + kApp1 + "Exi", "EXIF-Identifier nicht erkannt.\r\n"},
         {"bad byte order", kSoi + kApp1 + kExifId + "IM", "TIFF Byte-Align nicht erkannt.\r\n"},
         {"ends in byte order", kSoi + kApp1 + kExifId + "I", "TIFF Byte-Align nicht erkannt.\r\n"},
-        // FF E1 inside an APP0 segment is taken for the marker, although a real APP1 follows.
-        {"pair inside app0", kSoi + "\xFF\xE0\x00\x06\xFF\xE1\x00\x00"s + kApp1 + kExifId + "II",
+        {"only an XMP segment", kSoi + fixture::JpegSegment(0xE1, "http://ns.adobe.com/xap/1.0/\0"s),
          "EXIF-Identifier nicht erkannt.\r\n"},
+        // The walk stops at the start of scan: an APP1 segment behind it is in no header.
+        {"app1 behind the scan", kSoi + fixture::JpegSegment(0xDA, "\x01"s) + kApp1 + kExifId + "II",
+         "EXIF Application Marker (APP1) nicht erkannt.\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,13 +101,34 @@ TEST_F(ReportRunTest, SizeIsGroupedWithTheLocaleSeparator) {
     EXPECT_NE(RunReport(path).text.find("  Dateigröße:   1.234.567 Byte\r\n"), std::string::npos);
 }
 
-TEST_F(ReportRunTest, MarkerIsFoundAcrossReadBlocksAndFarIntoTheFile) {
-    // The pair split over the boundary of the first 64 KiB, and one found after 3 MiB.
-    for (const std::size_t at : {std::size_t{65535}, std::size_t{3u << 20}}) {
-        SCOPED_TRACE(at);
-        std::string bytes = kSoi + std::string(at - 2, '\0') + kApp1 + kExifId + "XX";
+TEST_F(ReportRunTest, SegmentsAreFollowedAcrossReadBlocksAndFarIntoTheFile) {
+    // Comments of the largest length: the Exif segment right behind the first 64 KiB, and
+    // after 3 MiB.
+    const std::string comment = fixture::JpegSegment(0xFE, std::string(0xFFFD, 'c'));
+    for (const std::size_t comments : {std::size_t{1}, std::size_t{48}}) {
+        SCOPED_TRACE(comments);
+        std::string bytes = kSoi;
+        for (std::size_t i = 0; i < comments; ++i) bytes += comment;
+        bytes += kApp1 + kExifId + "XX";
         const ReportResult report = RunReport(File("far.jpg", bytes));
         EXPECT_NE(report.text.find("TIFF Byte-Align nicht erkannt."), std::string::npos);
+    }
+}
+
+TEST_F(ReportRunTest, TheExifSegmentIsFoundBehindOtherSegmentsThatHoldTheMarkerBytes) {
+    fixture::ExifBuilder exif;
+    exif.Add(exif.First(), 0x010F, fixture::Ascii("Maker"));
+    const std::string tiff = exif.Tiff();
+    const std::vector<std::vector<std::string>> files = {
+        {fixture::JpegSegment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>"s),
+         fixture::ExifSegment(tiff)},
+        {fixture::JpegSegment(0xFE, "\xFF\xE1\x00\x10" "Exif\0\0MM"s), fixture::ExifSegment(tiff)},
+        {fixture::JpegSegment(0xE0, "JFIF\0\xFF\xE1"s), fixture::ExifSegment(tiff)},
+    };
+    for (const std::vector<std::string>& segments : files) {
+        const ReportResult report = RunReport(File("x.jpg", fixture::JpegFileWithSegments(segments)));
+        EXPECT_EQ(report.ending, ReportEnding::Complete);
+        EXPECT_NE(report.text.find("  Marke:     Maker\r\n"), std::string::npos);
     }
 }
 

@@ -58,6 +58,7 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
     info.Software = "Firmware Version 1.1.1";
     info.DateTimeOriginal = "12.03.2004 15:04:05";
     info.SubSecTimeOriginal = "25";
+    info.OffsetTimeOriginal = "+02:00";
     info.DateTimeDigitized = "12.03.2004 15:04:06";
     info.DateTimeModified = "13.03.2004 09:00:00";
     info.SubSecTime = "7";
@@ -93,6 +94,7 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
     info.LightSourceText = "Tageslicht";
     info.Artist = "A. Muster";
     info.OrientationText = "Normal";
+    info.ColorSpaceText = "Adobe RGB (1998)";
     info.LensModel = "EF50mm f/1.8 II";
     info.ExposureBiasText = "-0,7";
     info.WhiteBalanceText = "Automatisch";
@@ -106,7 +108,7 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
               "  Bild-Typ:      IMG:EOS 300D JPEG\r\n"
               "  Bild-Nummer:   100-0042\r\n"
               "  Software:      Firmware Version 1.1.1\r\n"
-              "  Aufnahmezeit:  12.03.2004 15:04:05.25\r\n"
+              "  Aufnahmezeit:  12.03.2004 15:04:05.25 (UTC+02:00)\r\n"
               "  Digitalisiert: 12.03.2004 15:04:06\r\n"
               "  Änderungszeit: 13.03.2004 09:00:00.7\r\n"
               "  Bildgröße:     3072 x 2048 Pixel\r\n"
@@ -120,6 +122,7 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
               "  Kommentar:     Abendlicht\r\n"
               "  Fotograf:      A. Muster\r\n"
               "  Ausrichtung:   Normal\r\n"
+              "  Farbraum:      Adobe RGB (1998)\r\n"
               "\r\n"
               "Kamera-Informationen:\r\n"
               "  Marke:     Canon\r\n"
@@ -177,6 +180,13 @@ TEST_F(ReportSectionsTest, FieldsAreShownOnlyWhenTheyHoldAValue) {
     const std::vector<FieldCase> cases = {
         {"sub-seconds without their date", [](PictureInfo& p) { p.SubSecTimeDigitized = "50"; },
          0, kNoData},
+        {"offset without its date", [](PictureInfo& p) { p.OffsetTime = "+01:00"; }, 0, kNoData},
+        {"offset without sub-seconds",
+         [](PictureInfo& p) {
+             p.DateTimeDigitized = "09.07.2023, 20:36:33";
+             p.OffsetTimeDigitized = "-05:30";
+         },
+         0, "  Digitalisiert: 09.07.2023, 20:36:33 (UTC-05:30)\r\n"},
         {"width without height", [](PictureInfo& p) { p.PixelWidth = 640; }, 0, kNoData},
         {"height without width", [](PictureInfo& p) { p.PixelHeight = 480; }, 0, kNoData},
         {"resolution without unit", [](PictureInfo& p) { p.YResolution = 72; }, 0,
@@ -245,7 +255,7 @@ TEST_F(ReportSectionsTest, EveryLineIsLookedUpByItsKey) {
          "Main|OutPicInfoSize", "Main|OutPicInfoResH", "Main|OutPicInfoResV",
          "Main|OutPicInfoCompr", "Main|OutPicInfoDescr", "Main|OutPicInfoCopy",
          "Main|OutPicInfoExifVer", "Main|OutPicInfoFlashPixVer", "Main|OutPicInfoComment",
-         "Main|OutPicInfoArtist", "Main|OutPicInfoOrient"},
+         "Main|OutPicInfoArtist", "Main|OutPicInfoOrient", "Main|OutPicInfoColorSpace"},
         {"Main|OutCamInfoTitle", "Main|OutCamInfoManufact", "Main|OutCamInfoModel",
          "Main|OutCamInfoFirmware", "Main|OutCamInfoOwner", "Main|OutCamInfoSN",
          "Main|OutCamInfoShutterCount", "Main|OutCamInfoLens", "Main|OutCamInfoLensSN"},
@@ -274,8 +284,9 @@ TEST_F(ReportSectionsTest, EveryLineIsLookedUpByItsKey) {
           &info.Firmware, &info.OwnerName, &info.SerialNumber, &info.FlashText,
           &info.ExposureTimeText, &info.ShutterSpeedText, &info.ExposureProgramText,
           &info.MeteringText, &info.LightSourceText, &info.Artist, &info.OrientationText,
-          &info.LensModel, &info.LensSerialNumber, &info.ExposureBiasText, &info.WhiteBalanceText,
-          &info.GpsLatitudeText, &info.GpsLongitudeText, &info.GpsAltitudeText}) {
+          &info.LensModel, &info.LensSerialNumber, &info.ColorSpaceText, &info.ExposureBiasText,
+          &info.WhiteBalanceText, &info.GpsLatitudeText, &info.GpsLongitudeText,
+          &info.GpsAltitudeText}) {
         *text = "x";
     }
     info.PixelWidth = info.PixelHeight = info.FocalLength = info.IsoSpeed = 1;
@@ -285,6 +296,16 @@ TEST_F(ReportSectionsTest, EveryLineIsLookedUpByItsKey) {
     info.FNumber = info.Aperture = info.MaxAperture = info.SubjectDistance = 1;
 
     EXPECT_EQ(ReportSections(info), expected);
+}
+
+TEST_F(ReportSectionsTest, TheTimeZoneTakesItsLanguageText) {
+    LangTable["main|outtimezone"] = " [$s1$ UTC]";
+    PictureInfo info;
+    info.DateTimeModified = "2023-07-09, 20:36:33";
+    info.SubSecTime = "616";
+    info.OffsetTime = "+08:00";
+    EXPECT_EQ(SectionBody(ReportSections(info), 0),
+              "  Änderungszeit: 2023-07-09, 20:36:33.616 [+08:00 UTC]\r\n");
 }
 
 TEST_F(ReportSectionsTest, TranslatedLinesTakeTheirValues) {

@@ -106,6 +106,7 @@ std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
     std::string meta = FullBox("hdlr", 0, std::string(4, '\0') + "pict" + std::string(13, '\0')) +
                        FullBox("pitm", 0, BigEndian(1, 2)) + FullBox("iinf", 0, infos) +
                        FullBox("iloc", layout.ilocVersion, sizes + itemCount + locations);
+    if (!layout.properties.empty()) meta += Box("iprp", Box("ipco", layout.properties));
     if (layout.inIdat) meta += Box("idat", stored);
     const std::string brands = layout.brand + std::string(4, '\0') + "mif1" + layout.brand;
     return Box("ftyp", brands) + FullBox("meta", 0, meta) +

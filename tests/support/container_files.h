@@ -39,9 +39,10 @@ struct HeifLayout {
     int infeVersion = 2;  // 2 or 3
     std::size_t pictureSize = 256;
     std::string brand = "heic";
+    std::string properties;  // boxes of the item properties (iprp, ipco); none when empty
 };
-// ftyp, meta (hdlr, pitm, iinf, iloc, idat when asked) and mdat with a picture item and the
-// Exif item; `exifItem` empty leaves the Exif item out.
+// ftyp, meta (hdlr, pitm, iinf, iloc, iprp and idat when asked) and mdat with a picture
+// item and the Exif item; `exifItem` empty leaves the Exif item out.
 std::string HeifFile(const std::string& exifItem, const HeifLayout& layout = {});
 
 // The user type of the maker's uuid box in CR3 files.

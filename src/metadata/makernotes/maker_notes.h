@@ -10,18 +10,19 @@
 #include "metadata/tag_interpretation.h"
 
 // Directory kinds of the maker notes besides Canon's (kMakerNoteDirectory): negative, below
-// the GPS directory's, so that no chain of directories comes to them.
-inline constexpr int kNikonNote = -2;
-inline constexpr int kOlympusNote = -3;
-inline constexpr int kOlympusEquipment = -4;
-inline constexpr int kPanasonicNote = -5;
-inline constexpr int kPentaxNote = -6;
-inline constexpr int kSonyNote = -7;
-inline constexpr int kSigmaNote = -8;
-inline constexpr int kLeicaNote = -9;
-inline constexpr int kKodakNote = -10;
-inline constexpr int kKodakCamera = -11;
-inline constexpr int kFujifilmNote = -12;
+// those of the GPS and interoperability directories, so that no chain of directories comes to
+// them.
+inline constexpr int kNikonNote = kInteropDirectory - 1;
+inline constexpr int kOlympusNote = kNikonNote - 1;
+inline constexpr int kOlympusEquipment = kOlympusNote - 1;
+inline constexpr int kPanasonicNote = kOlympusEquipment - 1;
+inline constexpr int kPentaxNote = kPanasonicNote - 1;
+inline constexpr int kSonyNote = kPentaxNote - 1;
+inline constexpr int kSigmaNote = kSonyNote - 1;
+inline constexpr int kLeicaNote = kSigmaNote - 1;
+inline constexpr int kKodakNote = kLeicaNote - 1;
+inline constexpr int kKodakCamera = kKodakNote - 1;
+inline constexpr int kFujifilmNote = kKodakCamera - 1;
 
 constexpr bool IsMakerNoteKind(int kind) {
     return kind == kMakerNoteDirectory || (kind <= kNikonNote && kind >= kFujifilmNote);
