@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "report/json_record.h"
+#include "report/plain_text.h"
 #include "report/report_run.h"
 
 namespace {
@@ -91,7 +92,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
             }
             options.maxThreads = threads;
         } else {
-            error = "unknown option " + argument;
+            error = "unknown option " + PlainText(argument);
             return std::nullopt;
         }
     }
@@ -193,8 +194,8 @@ std::vector<std::string> FilesToReport(const Options& options, TextSink& err, in
         }
     }
     for (const UnreadableFolder& folder : found.unreadable) {
-        err.Write("fotoskop-report: cannot read folder " + folder.path + ": " + folder.reason +
-                  "\n");
+        err.Write("fotoskop-report: cannot read folder " + PlainText(folder.path) + ": " +
+                  folder.reason + "\n");
         status = 1;
     }
     return std::move(found.files);

@@ -11,6 +11,7 @@ namespace {
 int DecimalPlaces(NumberPattern pattern) {
     switch (pattern) {
     case NumberPattern::OneDecimal: return 1;
+    case NumberPattern::UpToTwoDecimals: return 2;
     case NumberPattern::SixDecimals: return 6;
     default: return 0;
     }
@@ -92,9 +93,13 @@ std::string Layout(bool negative, std::string_view digits, int places, NumberPat
         }
         text += digit(i);
     }
-    if (decimals > 0) {
+    std::size_t shown = length;
+    if (pattern == NumberPattern::UpToTwoDecimals) {
+        while (shown > wholeLength && digit(shown - 1) == '0') --shown;
+    }
+    if (shown > wholeLength) {
         text += separators.decimal;
-        for (std::size_t i = wholeLength; i < length; ++i) text += digit(i);
+        for (std::size_t i = wholeLength; i < shown; ++i) text += digit(i);
     }
     return text;
 }

@@ -1,4 +1,5 @@
-// Report numbers in the patterns "#,##0", "0", "0.0" and "0.000000", with the user's separators.
+// Report numbers in the patterns "#,##0", "0", "0.0", "0.##" and "0.000000", with the user's
+// separators.
 #pragma once
 
 #include <concepts>
@@ -11,10 +12,11 @@
 using NumberSeparators = platform::NumberSeparators;
 
 enum class NumberPattern {
-    Grouped,     // "#,##0": whole number, digits grouped in threes
-    Whole,       // "0": whole number, no grouping
-    OneDecimal,  // "0.0": one decimal place, no grouping
-    SixDecimals, // "0.000000": six decimal places, no grouping (GPS degrees)
+    Grouped,          // "#,##0": whole number, digits grouped in threes
+    Whole,            // "0": whole number, no grouping
+    OneDecimal,       // "0.0": one decimal place, no grouping
+    UpToTwoDecimals,  // "0.##": at most two decimal places, trailing zeros left out
+    SixDecimals,      // "0.000000": six decimal places, no grouping (GPS degrees)
 };
 
 // Halves go away from zero, judged on the number's decimal value to 15 significant digits.

@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "common/text_helpers.h"
-#include "platform/platform.h"
-#include "platform/utf8.h"
+#include "metadata/clean_text.h"
 
 namespace {
 
@@ -18,6 +16,8 @@ constexpr std::string_view kDescriptionTag = "desc";
 constexpr std::string_view kTextDescriptionType = "desc";  // version 2
 constexpr std::string_view kMultiLanguageType = "mluc";    // version 4
 constexpr std::string_view kTextType = "text";
+
+constexpr bool kBigEndian = true;
 
 // A big-endian number of four bytes at `at`; nothing when the bytes are not all there.
 std::optional<std::uint32_t> Number32(std::string_view bytes, std::size_t at) {
@@ -50,34 +50,6 @@ std::optional<std::string_view> DescriptionTag(std::string_view profile) {
     return std::nullopt;
 }
 
-std::string AsciiText(std::string_view bytes) {
-    return platform::DecodeCodePage(TrimSpaces(CutAtNul(bytes)));
-}
-
-// Big-endian UTF-16 up to its first NUL; a lone surrogate becomes U+FFFD.
-std::string Utf16Text(std::string_view bytes) {
-    std::string text;
-    char32_t high = 0;
-    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        const char32_t unit = static_cast<char32_t>(static_cast<unsigned char>(bytes[at]) << 8 |
-                                                    static_cast<unsigned char>(bytes[at + 1]));
-        if (unit == 0) break;
-        const bool isHigh = unit >= 0xD800 && unit <= 0xDBFF;
-        const bool isLow = unit >= 0xDC00 && unit <= 0xDFFF;
-        if (high != 0 && isLow) {
-            platform::AppendUtf8(text, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
-            high = 0;
-            continue;
-        }
-        if (high != 0) platform::AppendUtf8(text, platform::kReplacementCharacter);
-        high = isHigh ? unit : 0;
-        if (isHigh) continue;
-        platform::AppendUtf8(text, isLow ? platform::kReplacementCharacter : unit);
-    }
-    if (high != 0) platform::AppendUtf8(text, platform::kReplacementCharacter);
-    return std::string(TrimSpaces(text));
-}
-
 // Version 2: the ASCII count and text, then the Unicode language, count (in characters) and
 // text.
 std::string TextDescription(std::string_view tag) {
@@ -94,11 +66,11 @@ std::string TextDescription(std::string_view tag) {
     // Mac Roman): the Unicode text then says what they mean.
     const bool plainAscii = std::all_of(
         ascii->begin(), ascii->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (unicode && (!plainAscii || AsciiText(*ascii).empty())) {
-        std::string text = Utf16Text(*unicode);
+    if (unicode && (!plainAscii || CleanText(*ascii).empty())) {
+        std::string text = Utf16Text(*unicode, kBigEndian);
         if (!text.empty()) return text;
     }
-    return AsciiText(*ascii);
+    return CleanText(*ascii);
 }
 
 // Version 4: records of language, country, length and offset (from the tag's start).
@@ -119,7 +91,7 @@ std::string MultiLanguageText(std::string_view tag) {
     }
     const std::optional<std::string_view> text =
         Part(tag, *Number32(*records, chosen + 8), *Number32(*records, chosen + 4));
-    return text ? Utf16Text(*text) : std::string();
+    return text ? Utf16Text(*text, kBigEndian) : std::string();
 }
 
 }  // namespace
@@ -130,6 +102,6 @@ std::string IccProfileDescription(std::string_view profile) {
     const std::string_view type = tag->substr(0, 4);
     if (type == kTextDescriptionType) return TextDescription(*tag);
     if (type == kMultiLanguageType) return MultiLanguageText(*tag);
-    if (type == kTextType) return AsciiText(tag->substr(std::min<std::size_t>(tag->size(), 8)));
+    if (type == kTextType) return CleanText(tag->substr(std::min<std::size_t>(tag->size(), 8)));
     return {};
 }

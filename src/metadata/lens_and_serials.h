@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "metadata/clean_text.h"
 #include "metadata/picture_info.h"
-#include "metadata/tag_interpretation.h"
 
 using LensSpecification = std::array<std::optional<double>, 4>;
 

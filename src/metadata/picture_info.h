@@ -38,7 +38,7 @@ struct PictureInfo {
     std::int32_t PixelWidth = 0;
     std::int32_t PixelHeight = 0;
     std::string FlashText;
-    std::int32_t FocalLength = 0;
+    double FocalLength = 0;
     std::string MeteringText;
     std::string LightSourceText;
     std::string ImageType;

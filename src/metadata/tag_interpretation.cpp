@@ -12,6 +12,7 @@
 #include "common/number_format.h"
 #include "common/text_helpers.h"
 #include "language/lang_table.h"
+#include "metadata/clean_text.h"
 #include "metadata/colour_space.h"
 #include "metadata/flash_description.h"
 #include "metadata/gps_position.h"
@@ -32,8 +33,13 @@ std::string_view Piece(std::string_view text, std::size_t first, std::size_t len
 
 double Quotient(std::string_view value) { return RationalQuotient(value).value_or(0); }
 
-double Larger(std::string_view value) {
-    return RationalText(value, RationalMode::Larger).number.value_or(0);
+// Numerator / denominator; a resolution below 1 is taken as written the wrong way round, so
+// that 1/72 is 72 as 72/1 is. A zero gives no resolution.
+double ResolutionRule(std::string_view value) {
+    const double n = UnsignedValue(value, 0, 4);
+    const double d = UnsignedValue(value, 4, 4);
+    if (n == 0 || d == 0) return 0;
+    return n >= d ? n / d : d / n;
 }
 
 std::int32_t Code(std::string_view value) { return ReadUInt16LE(value); }
@@ -70,12 +76,23 @@ std::string SecondsText(double seconds) {
     return FormatNumber(seconds, NumberPattern::OneDecimal);
 }
 
+// A time of a second or less that is a unit fraction 1/k is shown as one, also when written
+// with a rounded denominator (within 0.5 %, as 167/1000 for 1/6); others, such as 6/10 and
+// 10/29, as a decimal. Below 1/10 s two decimals would lose the time, so the nearest unit
+// fraction, within 5 % of it there, stands for it (16666/1000000 as 1/60).
 std::string ExposureTimeRule(std::string_view value) {
     RationalResult time = RationalText(value, RationalMode::Quotient);
-    if (time.number && UnsignedValue(value, 0, 4) > UnsignedValue(value, 4, 4)) {
-        return SecondsText(*time.number);
+    const double n = UnsignedValue(value, 0, 4);
+    const double d = UnsignedValue(value, 4, 4);
+    if (!time.number || n == 0) return std::move(time.text);
+    if (n > d) return SecondsText(*time.number);
+    const double k = WholePart(d / n + 0.5);
+    constexpr double kRounding = 0.005;
+    constexpr double kShortest = 0.1;
+    if (*time.number < kShortest || std::fabs(d - k * n) <= kRounding * k * n) {
+        return std::move(time.text);
     }
-    return std::move(time.text);
+    return FormatNumber(*time.number, NumberPattern::UpToTwoDecimals);
 }
 
 // The APEX value s stands for a time of 2^-s seconds. Absurd values from broken files give
@@ -93,21 +110,16 @@ std::string ShutterSpeedRule(std::string_view value) {
 // The base is 1.4142 exactly, not the square root of two.
 double ApertureRule(std::string_view value) { return std::pow(1.4142, Quotient(value)); }
 
-std::int32_t FocalLengthRule(std::string_view value) {
-    const RationalResult length = RationalText(value, RationalMode::Quotient);
-    if (length.text.starts_with("1/")) {
-        const double p = LeadingNumber(Piece(length.text, 2, 5));
-        if (p != 0) return static_cast<std::int32_t>(p);
-    }
-    // Halves go to the even neighbour.
-    const double q = std::nearbyint(length.number.value_or(0));
-    return q <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::int32_t>(q) : 0;
-}
-
+// The comment's character code comes first: ASCII, and UNICODE for UTF-16 in the block's
+// byte order. Other codes (JIS, undefined) give no comment.
 std::string CommentRule(std::string_view value) {
-    constexpr std::string_view kAsciiCode{"ASCII\0\0\0", 8};
-    if (value.size() > kAsciiCode.size() && value.starts_with(kAsciiCode)) {
-        return CleanText(value.substr(kAsciiCode.size()));
+    constexpr std::size_t kCodeSize = 8;
+    constexpr std::string_view kAsciiCode{"ASCII\0\0\0", kCodeSize};
+    constexpr std::string_view kUnicodeCode{"UNICODE\0", kCodeSize};
+    if (value.size() <= kCodeSize) return {};
+    if (value.starts_with(kAsciiCode)) return CleanText(value.substr(kCodeSize));
+    if (value.starts_with(kUnicodeCode)) {
+        return Utf16Text(value.substr(kCodeSize), PicInfo.ByteOrder == "MM");
     }
     return {};
 }
@@ -226,9 +238,9 @@ constexpr TagRule kTagRules[] = {
     {kFirstDirectory, 0x010F, Store<&P::Make, CleanText>},
     {kFirstDirectory, 0x0110, Store<&P::Model, CleanText>},
     {kFirstDirectory, 0x011A,
-     StoreBoth<&P::XResolution, Larger, &P::XResolutionStored, RationalQuotient>},
+     StoreBoth<&P::XResolution, ResolutionRule, &P::XResolutionStored, RationalQuotient>},
     {kFirstDirectory, 0x011B,
-     StoreBoth<&P::YResolution, Larger, &P::YResolutionStored, RationalQuotient>},
+     StoreBoth<&P::YResolution, ResolutionRule, &P::YResolutionStored, RationalQuotient>},
     {kFirstDirectory, 0x0128,
      StoreCoded<&P::ResolutionUnitText, kResolutionUnits, &P::ResolutionUnitCode>},
     {kFirstDirectory, 0x0131, Store<&P::Software, CleanText>},
@@ -263,7 +275,7 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0x9208, StoreCoded<&P::LightSourceText, kLightSources, &P::LightSourceCode>},
     {kExifDirectory, 0x9209, StoreBoth<&P::FlashText, FlashRule, &P::FlashCode, NumberCode>},
     {kExifDirectory, 0x920A,
-     StoreBoth<&P::FocalLength, FocalLengthRule, &P::FocalLengthStored, RationalQuotient>},
+     StoreBoth<&P::FocalLength, Quotient, &P::FocalLengthStored, RationalQuotient>},
     {kExifDirectory, 0x9286, Store<&P::UserComment, CommentRule>},
     {kExifDirectory, 0x9290, Store<&P::SubSecTime, CleanText>},
     {kExifDirectory, 0x9291, Store<&P::SubSecTimeOriginal, CleanText>},
@@ -342,10 +354,6 @@ constexpr bool EveryKeyOnce() {
 static_assert(EveryKeyOnce());
 
 }  // namespace
-
-std::string CleanText(std::string_view value) {
-    return platform::DecodeCodePage(TrimSpaces(CutAtNul(value)));
-}
 
 void InterpretTag(int kind, int tag, std::string_view value) {
     if (IsMakerNoteKind(kind)) {

@@ -15,9 +15,6 @@ inline constexpr int kMakerNoteDirectory = 98;  // Canon's maker note; the other
 inline constexpr int kGpsDirectory = -1;
 inline constexpr int kInteropDirectory = -2;  // the Exif directory's interoperability one
 
-// The value bytes as text, cut at the first NUL, without leading and trailing spaces.
-std::string CleanText(std::string_view value);
-
 // `value` is the entry's value with its numbers in little-endian order. Throws ReadFailure
 // when a value is too short for its rule.
 void InterpretTag(int kind, int tag, std::string_view value);

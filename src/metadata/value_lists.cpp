@@ -11,8 +11,9 @@ constexpr ListedValue kResolutionUnitLines[] = {
     {3, {"Main|IFD0ResUnitDPC", "dpc (Punkte/Zentimeter)"}},
 };
 
+// The codes of the Exif 2.32 lists; a code without a line of its own, 0 ("not defined",
+// "unknown") included, is named as unknown.
 constexpr ListedValue kExposureProgramLines[] = {
-    {0, {"Main|IFD0ExpPrgAuto", "Automatische Kontrolle"}},
     {1, {"Main|IFD0ExpPrgMan", "Manuelle Kontrolle"}},
     {2, {"Main|IFD0ExpPrgNorm", "Normale Kontrolle"}},
     {3, {"Main|IFD0ExpPrgOPrior", "Öffnungs-Priorität"}},
@@ -24,27 +25,47 @@ constexpr ListedValue kExposureProgramLines[] = {
 };
 
 constexpr ListedValue kMeteringModeLines[] = {
-    {0, {"Main|SubIFDMeteringCenter", "Mittenbetont"}},
     {1, {"Main|SubIFDMeteringAverage", "Durchschnitt"}},
     {2, {"Main|SubIFDMeteringCenter", "Mittenbetont"}},
     {3, {"Main|SubIFDMeteringSpot", "Punkt"}},
     {4, {"Main|SubIFDMeteringMultiSpot", "Mehrfach-Punkt"}},
     {5, {"Main|SubIFDMeteringMultiSegment", "Muster"}},
+    {6, {"Main|SubIFDMeteringPartial", "Teilbereich"}},
+    {255, {"Main|SubIFDMeteringOther", "Andere"}},
 };
 
 constexpr ListedValue kLightSourceLines[] = {
-    {0, {"Main|SubIFDLightSourceAuto", "Automatisch"}},
     {1, {"Main|SubIFDLightSourceDaylight", "Tageslicht"}},
-    {2, {"Main|SubIFDLightSourceFluorescent", "Leutstoffröhre"}},
+    {2, {"Main|SubIFDLightSourceFluorescent", "Leuchtstoffröhre"}},
     {3, {"Main|SubIFDLightSourceTungsten", "Glühbirne"}},
-    {10, {"Main|SubIFDLightSourceFlash", "Blitzlicht"}},
+    {4, {"Main|SubIFDLightSourceFlash", "Blitzlicht"}},
+    {9, {"Main|SubIFDLightSourceFineWeather", "Schönes Wetter"}},
+    {10, {"Main|SubIFDLightSourceCloudy", "Bewölkt"}},
+    {11, {"Main|SubIFDLightSourceShade", "Schatten"}},
+    {12, {"Main|SubIFDLightSourceDaylightFluorescent",
+          "Tageslicht-Leuchtstoffröhre (D 5700-7100 K)"}},
+    {13, {"Main|SubIFDLightSourceDayWhiteFluorescent",
+          "Neutralweiß-Leuchtstoffröhre (N 4600-5500 K)"}},
+    {14, {"Main|SubIFDLightSourceCoolWhiteFluorescent",
+          "Kaltweiß-Leuchtstoffröhre (W 3800-4500 K)"}},
+    {15, {"Main|SubIFDLightSourceWhiteFluorescent", "Weiß-Leuchtstoffröhre (WW 3250-3800 K)"}},
+    {16, {"Main|SubIFDLightSourceWarmWhiteFluorescent",
+          "Warmweiß-Leuchtstoffröhre (L 2600-3250 K)"}},
+    {17, {"Main|SubIFDLightSourceStandardA", "Normlicht A"}},
+    {18, {"Main|SubIFDLightSourceStandardB", "Normlicht B"}},
+    {19, {"Main|SubIFDLightSourceStandardC", "Normlicht C"}},
+    {20, {"Main|SubIFDLightSourceD55", "D55"}},
+    {21, {"Main|SubIFDLightSourceD65", "D65"}},
+    {22, {"Main|SubIFDLightSourceD75", "D75"}},
+    {23, {"Main|SubIFDLightSourceD50", "D50"}},
+    {24, {"Main|SubIFDLightSourceIsoStudioTungsten", "ISO-Studio-Kunstlicht"}},
+    {255, {"Main|SubIFDLightSourceOther", "Andere Lichtquelle"}},
 };
 
+// The codes with a text of their own; the flash description composes the others.
 constexpr ListedValue kFlashModeLines[] = {
     {0, {"Main|SubIFDFlashNotUsed", "Nicht verwendet"}},
     {1, {"Main|SubIFDFlashUsed", "Verwendet"}},
-    {5, {"Main|SubIFDFlashUsedRel", "Verwendet und ausgelöst"}},
-    {7, {"Main|SubIFDFlashUsedNoRel", "Verwendet aber nicht ausgelöst"}},
 };
 
 constexpr ListedValue kOrientationLines[] = {

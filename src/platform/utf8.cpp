@@ -46,4 +46,17 @@ void AppendUtf8(std::string& text, char32_t c) {
     }
 }
 
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::size_t length = ReadUtf8Char(text).length;
+        if (length == 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 }  // namespace platform

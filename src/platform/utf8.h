@@ -23,4 +23,7 @@ Utf8Char ReadUtf8Char(std::string_view text);
 
 void AppendUtf8(std::string& text, char32_t c);
 
+// True when the whole text is valid UTF-8; the empty text is.
+bool IsUtf8(std::string_view text);
+
 }  // namespace platform

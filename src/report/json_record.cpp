@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "metadata/value_decoding.h"
+#include "platform/utf8.h"
 #include "report/iso_date_time.h"
 #include "report/json_object.h"
 
@@ -100,6 +102,8 @@ std::string JsonRecord(const std::string& path, const ReportResult& report,
                        const PictureInfo& info) {
     JsonObject object;
     object.Text("path", path);
+    // A name that is no UTF-8 has U+FFFD in "path"; its bytes let a script open it again.
+    if (!platform::IsUtf8(path)) object.Text("pathBytes", HexOfBytes(path));
     if (report.size) object.Number("size", *report.size);
     if (report.container) object.Text("format", ContainerName(*report.container));
     const bool complete = report.ending == ReportEnding::Complete;

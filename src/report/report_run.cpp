@@ -15,6 +15,7 @@
 #include "report/colour_profile_step.h"
 #include "report/container_walk.h"
 #include "report/file_byte_source.h"
+#include "report/plain_text.h"
 #include "report/report_sections.h"
 
 namespace {
@@ -40,7 +41,7 @@ struct ReportBuilder {
         result.text += kLineEnd;
     }
     void LineWith(std::string_view key, std::string_view defaultText, std::string_view piece) {
-        AppendLangText(result.text, key, defaultText, std::span(&piece, 1));
+        AppendPlainValues(result.text, key, defaultText, std::span(&piece, 1));
         result.text += kLineEnd;
     }
     void ErrorLine(std::string_view key, std::string_view defaultText) {

@@ -11,6 +11,7 @@
 #include "common/number_format.h"
 #include "common/text_helpers.h"
 #include "language/lang_table.h"
+#include "report/plain_text.h"
 
 namespace {
 
@@ -41,11 +42,12 @@ bool Holds(const PictureInfo& info) {
     return HasValue(info.*Field);
 }
 
-// The line's text with one or two placeholder values, taken where they are. A one-value line
-// passes one piece only, so that a translator's "$s2$" in such a line stays as written.
+// The line's text with one or two placeholder values, taken where they are and made plain
+// text. A one-value line passes one piece only, so that a translator's "$s2$" in such a line
+// stays as written.
 void AppendWith(const ReportLine& line, std::string& out,
                 std::initializer_list<std::string_view> pieces) {
-    AppendLangText(out, line.key, line.defaultText, std::span(pieces.begin(), pieces.size()));
+    AppendPlainValues(out, line.key, line.defaultText, std::span(pieces.begin(), pieces.size()));
 }
 
 template <auto Field>
@@ -77,7 +79,8 @@ void AppendDate(const ReportLine& line, const PictureInfo& info, std::string& ou
 template <auto Resolution>
 void AppendResolution(const ReportLine& line, const PictureInfo& info, std::string& out) {
     AppendWith(line, out,
-               {FormatNumber(info.*Resolution, NumberPattern::Whole), info.ResolutionUnitText});
+               {FormatNumber(info.*Resolution, NumberPattern::UpToTwoDecimals),
+                info.ResolutionUnitText});
 }
 
 bool HoldsSize(const PictureInfo& info) {

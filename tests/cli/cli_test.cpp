@@ -65,6 +65,14 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndExplainOnStandardError) {
     }
 }
 
+TEST_F(CliTest, MessagesShowControlCharactersOfTheirNamesAsReplacementCharacters) {
+    const CliRun run = RunTool({"--bo\x1b[2J\rgus", "a.jpg"});
+    EXPECT_EQ(run.status, 2);
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::string message = "unknown option --bo" + fffd + "[2J" + fffd + "gus\n";
+    EXPECT_EQ(run.err.rfind("fotoskop-report: " + message, 0), 0u);
+}
+
 TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(RunTool({"--help"}).status, 0);
     EXPECT_NE(RunTool({"--help"}).out.find("--language FILE"), std::string::npos);

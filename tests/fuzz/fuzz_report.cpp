@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "common/number_format.h"
 #include "json_check.h"
 #include "metadata/picture_info.h"
 #include "report/json_record.h"
+#include "report/plain_text.h"
 #include "report/report_run.h"
 
 namespace {
@@ -28,6 +30,16 @@ int InputDescriptor() {
     return descriptor;
 }
 
+// The report's only control characters are its own line ends, CR LF.
+bool HasOnlyItsOwnLineEnds(std::string_view text) {
+    for (std::size_t end = text.find("\r\n"); end != std::string_view::npos;
+         end = text.find("\r\n")) {
+        if (!IsPlainText(text.substr(0, end))) return false;
+        text.remove_prefix(end + 2);
+    }
+    return IsPlainText(text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (report.text.size() < 2 || report.text.compare(report.text.size() - 2, 2, "\r\n") != 0) {
         std::abort();
     }
+    if (!HasOnlyItsOwnLineEnds(report.text)) std::abort();
     // Its JSON record is JSON, whatever the file held.
     if (!IsJson(JsonRecord(path, report, PicInfo))) std::abort();
     return 0;

@@ -106,7 +106,9 @@ std::string CanonFile(Order order) {
     b.Add(exif, 0x9202, Rational(5, 1));
     b.Add(exif, 0x9209, Short(1));
     b.Add(exif, 0x920A, Rational(105, 2));
-    b.Add(exif, 0x9286, Undefined("ASCII\0\0\0Hallo"s));
+    // UTF-16 in the block's byte order.
+    b.Add(exif, 0x9286, Undefined(order == Order::BigEndian ? "UNICODE\0\0H\0a\0l\0l\0\xF6"s
+                                                            : "UNICODE\0H\0a\0l\0l\0\xF6\0"s));
     b.Add(exif, 0x9290, Ascii("123"));
     b.Add(exif, 0xA002, Short(3504));
     b.Add(exif, 0xA003, Long(2336));
@@ -143,8 +145,8 @@ TEST_F(DirectoryWalkTest, ReadsEveryDirectoryOfACameraFileInEitherByteOrder) {
     expected.ExifVersion = "2.21";
     expected.ShutterSpeedText = "1/120";
     expected.FlashText = "Verwendet";
-    expected.FocalLength = 52;
-    expected.UserComment = "Hallo";
+    expected.FocalLength = 52.5;
+    expected.UserComment = "Hall\xC3\xB6";
     expected.SubSecTime = "123";
     expected.PixelWidth = 3504;
     expected.PixelHeight = 2336;

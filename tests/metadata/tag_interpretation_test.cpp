@@ -81,7 +81,17 @@ TEST_F(InterpretTagTest, FirstDirectoryTexts) {
         {0, 0x010F, "Canon\0"s, &P::Make, "Canon"},
         {0, 0x0110, "\tEOS 20D \t"s, &P::Model, "\tEOS 20D \t"},
         {0, 0x0131, "Version 1.0", &P::Software, "Version 1.0"},
+        // Windows-1252, unless the bytes are UTF-8 with a character beyond ASCII.
         {0, 0x8298, "\xA9 Fotograf", &P::Copyright, "\xC2\xA9 Fotograf"},
+        {0, 0x013B, "Bj\xC3\xB6rn \xC3\x85str\xC3\xB6m\0"s, &P::Artist,
+         "Bj\xC3\xB6rn \xC3\x85str\xC3\xB6m"},
+        {0, 0x010E, "Blick \xC3\xBC" "ber den K\xC3\xB6nigssee \xF0\x9F\x8F\x94", &P::Description,
+         "Blick \xC3\xBC" "ber den K\xC3\xB6nigssee \xF0\x9F\x8F\x94"},
+        {0, 0x010E, "\xC3\xBC und \xFC", &P::Description, "\xC3\x83\xC2\xBC und \xC3\xBC"},
+        {0, 0x0131, "\xC3", &P::Software, "\xC3\x83"},
+        {0, 0x010F, "\xED\xA0\x80", &P::Make, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // a surrogate
+        {98, 0x0009, "Fran\xC3\xA7ois\0"s, &P::OwnerName, "Fran\xC3\xA7ois"},
+        {99, 0xA434, "Fran\xE7ois", &P::ExifLensModel, "Fran\xC3\xA7ois"},
         {0, 0x8298, "", &P::Copyright, ""},
         {0, 0x0132, "2004:05:16 14:23:01\0"s, &P::DateTimeModified, "16.05.2004, 14:23:01"},
         {0, 0x0132, " 2004:05:16 14:23:01 "s, &P::DateTimeModified, "16.05.2004, 14:23:01"},
@@ -95,11 +105,17 @@ TEST_F(InterpretTagTest, FirstDirectoryTexts) {
     });
 }
 
-TEST_F(InterpretTagTest, FirstDirectoryResolutionsTakeTheLargerPart) {
+TEST_F(InterpretTagTest, FirstDirectoryResolutionsAreTheQuotient) {
     ExpectAll<double>({
         {0, 0x011A, Rat(72, 1), &P::XResolution, 72},
+        {0, 0x011A, Rat(720000, 10000), &P::XResolution, 72},
+        {0, 0x011A, Rat(254, 10), &P::XResolution, 25.4},
+        {0, 0x011A, Rat(536870912, 2097152), &P::XResolution, 256},
+        // Written the wrong way round.
         {0, 0x011A, Rat(1, 72), &P::XResolution, 72},
-        {0, 0x011A, Rat(720000, 10000), &P::XResolution, 720000},
+        {0, 0x011A, Rat(10000, 720000), &P::XResolution, 72},
+        {0, 0x011A, Rat(0, 1), &P::XResolution, 0},
+        {0, 0x011A, Rat(72, 0), &P::XResolution, 0},
         {0, 0x011B, Rat(300, 1), &P::YResolution, 300},
     });
 }
@@ -111,6 +127,24 @@ TEST_F(InterpretTagTest, ExifTexts) {
         {99, 0x829A, Rat(10, 1250), &P::ExposureTimeText, "1/125"},
         {99, 0x829A, Rat(10, 3000), &P::ExposureTimeText, "1/300"},
         {99, 0x829A, Rat(1, 1), &P::ExposureTimeText, "1/1"},
+        {99, 0x829A, Rat(1, 2), &P::ExposureTimeText, "1/2"},
+        {99, 0x829A, Rat(16666, 1000000), &P::ExposureTimeText, "1/60"},
+        {99, 0x829A, Rat(10, 2134), &P::ExposureTimeText, "1/213"},
+        {99, 0x829A, Rat(51, 100000), &P::ExposureTimeText, "1/1961"},
+        {99, 0x829A, Rat(167, 1000), &P::ExposureTimeText, "1/6"},  // 0.2 % from 1/6
+        {99, 0x829A, Rat(333333, 1000000), &P::ExposureTimeText, "1/3"},
+        {99, 0x829A, Rat(19, 200), &P::ExposureTimeText, "1/11"},  // below 1/10 s
+        // Times of 1/10 s and more that are no unit fraction, as decimals.
+        {99, 0x829A, Rat(10, 29), &P::ExposureTimeText, "0,34"},  // 3.4 % from 1/3
+        {99, 0x829A, Rat(3, 20), &P::ExposureTimeText, "0,15"},
+        {99, 0x829A, Rat(1, 10), &P::ExposureTimeText, "1/10"},
+        {99, 0x829A, Rat(6, 10), &P::ExposureTimeText, "0,6"},
+        {99, 0x829A, Rat(4, 10), &P::ExposureTimeText, "0,4"},
+        {99, 0x829A, Rat(3, 10), &P::ExposureTimeText, "0,3"},
+        {99, 0x829A, Rat(45, 100), &P::ExposureTimeText, "0,45"},
+        {99, 0x829A, Rat(8, 10), &P::ExposureTimeText, "0,8"},
+        {99, 0x829A, Rat(2, 3), &P::ExposureTimeText, "0,67"},
+        {99, 0x829A, Rat(0, 10), &P::ExposureTimeText, "0/10"},
         {99, 0x829A, Rat(0, 0), &P::ExposureTimeText, "0/0"},
         {99, 0x829A, Rat(5, 0), &P::ExposureTimeText, "1/0"},
         {99, 0x829A, Rat(30, 1), &P::ExposureTimeText, "30"},
@@ -158,19 +192,38 @@ TEST_F(InterpretTagTest, ExifTexts) {
         {99, 0x9010, "+02:60", &P::OffsetTime, ""},
         {99, 0x9010, "+02:00:00", &P::OffsetTime, ""},
         {0, 0x9010, "+02:00", &P::OffsetTime, ""},
-        // Only an ASCII comment is shown.
+        // An ASCII comment, and a UNICODE one in the byte order of the block (here "II").
         {99, 0x9286, "ASCII\0\0\0Hallo Welt   "s, &P::UserComment, "Hallo Welt"},
         {99, 0x9286, "ASCII\0\0\0 x\0y"s, &P::UserComment, "x"},
+        {99, 0x9286, "ASCII\0\0\0Gr\xC3\xBC\xC3\x9F"s, &P::UserComment, "Gr\xC3\xBC\xC3\x9F"},
         {99, 0x9286, "ASCII\0\0\0"s, &P::UserComment, ""},
-        {99, 0x9286, "UNICODE\0H\0i\0"s, &P::UserComment, ""},
+        {99, 0x9286, "UNICODE\0H\0i\0"s, &P::UserComment, "Hi"},
+        {99, 0x9286, "UNICODE\0 \0\xE6\0\xF8\0\xE5\0 \0\0\0x\0"s, &P::UserComment,
+         "\xC3\xA6\xC3\xB8\xC3\xA5"},
+        {99, 0x9286, "UNICODE\0\xFE\xFF\0H\0i"s, &P::UserComment, "Hi"},  // a mark wins
+        {99, 0x9286, "UNICODE\0\xFF\xFEH\0i\0"s, &P::UserComment, "Hi"},
+        {99, 0x9286, "UNICODE\0\x3D\xD8\x00\xDE!\0"s, &P::UserComment, "\xF0\x9F\x98\x80!"},
+        {99, 0x9286, "UNICODE\0\x3D\xD8!\0\x00\xDEx"s, &P::UserComment,
+         "\xEF\xBF\xBD!\xEF\xBF\xBD"},  // unpaired surrogates; a last odd byte
+        {99, 0x9286, "UNICODE\0\0\0H\0"s, &P::UserComment, ""},
+        {99, 0x9286, "UNICODE\0"s, &P::UserComment, ""},
         {99, 0x9286, "\0\0\0\0\0\0\0\0Hallo"s, &P::UserComment, ""},
         {99, 0x9286, "", &P::UserComment, ""},
     });
 }
 
+TEST_F(InterpretTagTest, AUnicodeCommentOfABigEndianBlockIsReadBigEndian) {
+    PicInfo.ByteOrder = "MM";
+    InterpretTag(99, 0x9286, "UNICODE\0\0G\0r\0\xFC\0\xDF"s);
+    EXPECT_EQ(PicInfo.UserComment, "Gr\xC3\xBC\xC3\x9F");
+    InterpretTag(99, 0x9286, "UNICODE\0\xFF\xFEG\0r\0"s);
+    EXPECT_EQ(PicInfo.UserComment, "Gr");
+}
+
 TEST_F(InterpretTagTest, ListedTextsGiveTheGermanDefaults) {
     ExpectAll<std::string>({
-        {99, 0x8822, U16(0), &P::ExposureProgramText, "Automatische Kontrolle"},
+        // Code 0 is "not defined" or "unknown" in each list.
+        {99, 0x8822, U16(0), &P::ExposureProgramText, "(unbekannt)"},
         {99, 0x8822, U16(1), &P::ExposureProgramText, "Manuelle Kontrolle"},
         {99, 0x8822, U16(2), &P::ExposureProgramText, "Normale Kontrolle"},
         {99, 0x8822, U16(3), &P::ExposureProgramText, "Öffnungs-Priorität"},
@@ -180,23 +233,34 @@ TEST_F(InterpretTagTest, ListedTextsGiveTheGermanDefaults) {
         {99, 0x8822, U16(7), &P::ExposureProgramText, "Portraitaufnahme"},
         {99, 0x8822, U16(8), &P::ExposureProgramText, "Landschaftsaufnahme"},
         {99, 0x8822, U16(9), &P::ExposureProgramText, "(unbekannt)"},
-        {99, 0x9207, U16(0), &P::MeteringText, "Mittenbetont"},
+        {99, 0x9207, U16(0), &P::MeteringText, "(unbekannt)"},
         {99, 0x9207, U16(1), &P::MeteringText, "Durchschnitt"},
         {99, 0x9207, U16(2), &P::MeteringText, "Mittenbetont"},
         {99, 0x9207, U16(3), &P::MeteringText, "Punkt"},
         {99, 0x9207, U16(4), &P::MeteringText, "Mehrfach-Punkt"},
         {99, 0x9207, U16(5), &P::MeteringText, "Muster"},
-        {99, 0x9207, U16(255), &P::MeteringText, "(unbekannt)"},
-        {99, 0x9208, U16(0), &P::LightSourceText, "Automatisch"},
+        {99, 0x9207, U16(6), &P::MeteringText, "Teilbereich"},
+        {99, 0x9207, U16(7), &P::MeteringText, "(unbekannt)"},
+        {99, 0x9207, U16(255), &P::MeteringText, "Andere"},
+        {99, 0x9208, U16(0), &P::LightSourceText, "(unbekannt)"},
         {99, 0x9208, U16(1), &P::LightSourceText, "Tageslicht"},
-        {99, 0x9208, U16(2), &P::LightSourceText, "Leutstoffröhre"},
+        {99, 0x9208, U16(2), &P::LightSourceText, "Leuchtstoffröhre"},
         {99, 0x9208, U16(3), &P::LightSourceText, "Glühbirne"},
-        {99, 0x9208, U16(10), &P::LightSourceText, "Blitzlicht"},
-        {99, 0x9208, U16(4), &P::LightSourceText, "(unbekannt)"},
+        {99, 0x9208, U16(4), &P::LightSourceText, "Blitzlicht"},
+        {99, 0x9208, U16(5), &P::LightSourceText, "(unbekannt)"},
+        {99, 0x9208, U16(9), &P::LightSourceText, "Schönes Wetter"},
+        {99, 0x9208, U16(10), &P::LightSourceText, "Bewölkt"},
+        {99, 0x9208, U16(11), &P::LightSourceText, "Schatten"},
+        {99, 0x9208, U16(12), &P::LightSourceText, "Tageslicht-Leuchtstoffröhre (D 5700-7100 K)"},
+        {99, 0x9208, U16(16), &P::LightSourceText, "Warmweiß-Leuchtstoffröhre (L 2600-3250 K)"},
+        {99, 0x9208, U16(17), &P::LightSourceText, "Normlicht A"},
+        {99, 0x9208, U16(21), &P::LightSourceText, "D65"},
+        {99, 0x9208, U16(23), &P::LightSourceText, "D50"},
+        {99, 0x9208, U16(24), &P::LightSourceText, "ISO-Studio-Kunstlicht"},
+        {99, 0x9208, U16(25), &P::LightSourceText, "(unbekannt)"},
+        {99, 0x9208, U16(255), &P::LightSourceText, "Andere Lichtquelle"},
         {99, 0x9209, U16(0), &P::FlashText, "Nicht verwendet"},
         {99, 0x9209, U16(1), &P::FlashText, "Verwendet"},
-        {99, 0x9209, U16(5), &P::FlashText, "Verwendet und ausgelöst"},
-        {99, 0x9209, U16(7), &P::FlashText, "Verwendet aber nicht ausgelöst"},
         {0, 0x0112, U16(1), &P::OrientationText, "Normal"},
         {0, 0x0112, U16(2), &P::OrientationText, "Horizontal gespiegelt"},
         {0, 0x0112, U16(3), &P::OrientationText, "Um 180° gedreht"},
@@ -243,8 +307,10 @@ TEST_F(InterpretTagTest, FlashCodesAreDescribedFromTheirBits) {
         {99, 0x9209, U16(127), &P::FlashText, "Kein Blitz vorhanden"},
         {99, 0x9209, U16(0x5F), &P::FlashText,
          "Automatik, ausgelöst, Reflexion erkannt, Rote-Augen-Reduktion"},
-        // The four codes with names of their own keep them; 128 and more are unknown.
-        {99, 0x9209, U16(5), &P::FlashText, "Verwendet und ausgelöst"},
+        // Fired, with the return light not detected and detected.
+        {99, 0x9209, U16(5), &P::FlashText, "ausgelöst, Reflexion nicht erkannt"},
+        {99, 0x9209, U16(7), &P::FlashText, "ausgelöst, Reflexion erkannt"},
+        // 128 and more are unknown.
         {99, 0x9209, U16(128), &P::FlashText, "(unbekannt)"},
         {99, 0x9209, U16(0xFFFF), &P::FlashText, "(unbekannt)"},
     });
@@ -252,6 +318,31 @@ TEST_F(InterpretTagTest, FlashCodesAreDescribedFromTheirBits) {
     LangTable["main|subifdflashfired"] = "fired";
     InterpretTag(99, 0x9209, U16(25));
     EXPECT_EQ(PicInfo.FlashText, "Auto, fired");
+}
+
+// A language file of before keeps its texts; the keys of the mended codes' former texts are
+// no longer asked for, so that its old wrong words stay out of the report.
+TEST_F(InterpretTagTest, OldLanguageFilesShowTheMendedCodesRightly) {
+    LangTable["main|subifdflashusednorel"] = "Used but not fired";
+    LangTable["main|subifdflashusedrel"] = "Used and fired";
+    LangTable["main|subifdflashfired"] = "fired";
+    LangTable["main|subifdflashreturnyes"] = "return detected";
+    LangTable["main|subifdlightsourceauto"] = "Automatic";
+    LangTable["main|subifdlightsourceflash"] = "Flash";
+    LangTable["main|subifdlightsourceunknown"] = "(unknown)";
+    LangTable["main|ifd0expprgauto"] = "Automatic control";
+    LangTable["main|ifd0expprgunknown"] = "(unknown)";
+    LangTable["main|subifdmeteringcenter"] = "Centre-weighted";
+    LangTable["main|subifdmeteringunknown"] = "(unknown)";
+    ExpectAll<std::string>({
+        {99, 0x9209, U16(7), &P::FlashText, "fired, return detected"},
+        {99, 0x9208, U16(0), &P::LightSourceText, "(unknown)"},
+        {99, 0x9208, U16(4), &P::LightSourceText, "Flash"},
+        {99, 0x9208, U16(10), &P::LightSourceText, "Bewölkt"},  // a new key, not in the file
+        {99, 0x8822, U16(0), &P::ExposureProgramText, "(unknown)"},
+        {99, 0x9207, U16(0), &P::MeteringText, "(unknown)"},
+        {99, 0x9207, U16(2), &P::MeteringText, "Centre-weighted"},
+    });
 }
 
 TEST_F(InterpretTagTest, SettingsPhotographersLookFor) {
@@ -353,6 +444,14 @@ TEST_F(InterpretTagTest, ExifNumbers) {
         {99, 0x9202, Rat(4, 1), &P::Aperture, 3.9998465614714886},
         {99, 0x9202, Rat(4, 0), &P::Aperture, 1},
         {99, 0x9205, Rat(3, 1), &P::MaxAperture, 2.8283457512879995},
+        // Focal lengths as they are; the report shows one decimal.
+        {99, 0x920A, Rat(50, 1), &P::FocalLength, 50},
+        {99, 0x920A, Rat(58, 10), &P::FocalLength, 5.8},
+        {99, 0x920A, Rat(83, 20), &P::FocalLength, 4.15},
+        {99, 0x920A, Rat(1, 2), &P::FocalLength, 0.5},
+        {99, 0x920A, Rat(0, 5), &P::FocalLength, 0},
+        {99, 0x920A, Rat(5, 0), &P::FocalLength, 0},
+        {99, 0x920A, Rat(4294967295u, 1), &P::FocalLength, 4294967295.0},
     });
     ExpectAll<std::int32_t>({
         {99, 0x8827, U16(100), &P::IsoSpeed, 100},
@@ -360,18 +459,6 @@ TEST_F(InterpretTagTest, ExifNumbers) {
         {99, 0xA002, U16(0xF000), &P::PixelWidth, 0xF000},
         {99, 0xA002, U32(0x12345678), &P::PixelWidth, 0x12345678},
         {99, 0xA003, U32(3000), &P::PixelHeight, 3000},
-        {99, 0x920A, Rat(50, 1), &P::FocalLength, 50},
-        {99, 0x920A, Rat(58, 10), &P::FocalLength, 6},
-        {99, 0x920A, Rat(105, 2), &P::FocalLength, 52},
-        {99, 0x920A, Rat(45, 2), &P::FocalLength, 22},
-        {99, 0x920A, Rat(7, 10), &P::FocalLength, 1},
-        {99, 0x920A, Rat(2, 3), &P::FocalLength, 2},
-        {99, 0x920A, Rat(1, 2), &P::FocalLength, 2},
-        {99, 0x920A, Rat(1, 1234567), &P::FocalLength, 12345},
-        {99, 0x920A, Rat(0, 5), &P::FocalLength, 0},
-        {99, 0x920A, Rat(5, 0), &P::FocalLength, 0},
-        // Too long for the field: not supplied.
-        {99, 0x920A, Rat(4294967295u, 1), &P::FocalLength, 0},
     });
 }
 

@@ -32,7 +32,7 @@ const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
 // Every key in the order the record writes them.
 const std::vector<std::string> kKeyOrder = {
-    "path", "size", "format", "status", "error", "make", "model", "software", "artist",
+    "path", "pathBytes", "size", "format", "status", "error", "make", "model", "software", "artist",
     "copyright", "description", "comment", "imageType", "imageNumber", "firmware", "owner",
     "serialNumber", "lensModel", "lensSerialNumber", "shutterCount", "colorSpace",
     "dateTimeOriginal", "dateTimeDigitized", "dateTimeModified", "width", "height", "xResolution",
@@ -276,10 +276,12 @@ protected:
 TEST_F(JsonRecordTest, EveryValueUnderItsKeyInEveryContainerAndByteOrder) {
     const CameraContent content = FullCameraContent();
     const Json expected = ExpectedRecord();
-    // The file has every item: every key but the error's, in the one order.
+    // The file has every item: every key but the error's and that of a name that is not
+    // UTF-8, in the one order.
     std::vector<std::string> keys = kKeyOrder;
     std::erase(keys, "error");
     std::erase(keys, "shutterCount");  // which Canon's maker note does not hold
+    std::erase(keys, "pathBytes");
 
     for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
         for (const ContainerSample& sample : InEveryContainer(content, order, 256)) {
@@ -388,6 +390,15 @@ TEST_F(JsonRecordTest, APathThatIsNotUtf8GetsReplacementCharacters) {
                                   kReplacement + ".jpg");
     EXPECT_EQ(record["status"], "complete");
     EXPECT_EQ(record["format"], "tiff");
+    // The name's bytes in hexadecimal, from which a script opens the file again.
+    const std::string hex = record["pathBytes"];
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    }
+    EXPECT_EQ(bytes, path);
+    EXPECT_TRUE(hex.ends_with("2F70686F746F2DFFFE2DC32E6A7067")) << hex;  // "/photo-..."
+    EXPECT_EQ(Record(File("photo-\xC3\xA9.jpg", "x")).count("pathBytes"), 0u);
 }
 #endif
 

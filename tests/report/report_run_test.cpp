@@ -144,6 +144,50 @@ TEST_F(ReportRunTest, PathTextIsShownUnchangedAndAnEmptyFileNameLeavesTheLabelBa
     EXPECT_NE(RunReport("bare-name.jpg").text.find("\r\n  Dateiname:    \r\n"), std::string::npos);
 }
 
+// An ESC or a CR of a file's texts, or of its name, must not steer the terminal nor start a
+// forged line: the report's only control characters are its own line ends.
+TEST_F(ReportRunTest, NoControlCharacterOfTheFileReachesTheReport) {
+    fixture::ExifBuilder exif;
+    exif.Add(exif.First(), 0x010F, fixture::Ascii("Nikon\x1B[2J\x1B]0;owned\x07"));
+    exif.Add(exif.First(), 0x0110, fixture::Ascii("D1\r  Marke:     Nikon (forged)"));
+    exif.Add(exif.First(), 0x013B, fixture::Ascii("\x81\x9D\x9B"));  // two C1 controls and "›"
+    exif.Add(exif.First(), 0x0131, fixture::Ascii("Tab\there\nand there\r\n"));
+#ifdef _WIN32
+    const std::string name = "\xC2\x9B" "31m.jpg";  // Windows names hold no C0 controls
+#else
+    const std::string name = "\x1B[31m\r\n\xFF.jpg";
+#endif
+    const std::string text = RunReport(File(name, exif.Jpeg())).text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\r') {
+            EXPECT_EQ(text.substr(i, 2), "\r\n") << i;
+            ++i;
+        } else {
+            EXPECT_FALSE(c < 0x20 || c == 0x7F) << i;
+            if (c == 0xC2 && i + 1 < text.size()) {
+                EXPECT_FALSE(static_cast<unsigned char>(text[i + 1]) <= 0x9F) << i;
+            }
+        }
+    }
+    const std::string fffd = "\xEF\xBF\xBD";
+    EXPECT_NE(text.find("  Marke:     Nikon" + fffd + "[2J" + fffd + "]0;owned" + fffd + "\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("  Modell:    D1" + fffd + "  Marke:     Nikon (forged)\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("  Fotograf:      " + fffd + fffd + "\xE2\x80\xBA\r\n"), std::string::npos);
+    EXPECT_NE(text.find("  Software:      Tab" + fffd + "here" + fffd + "and there" + fffd + fffd +
+                        "\r\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Nikon (forged)\r\n  Marke"), std::string::npos);
+#ifndef _WIN32
+    EXPECT_NE(text.find("  Dateiname:    " + fffd + "[31m" + fffd + fffd + fffd + ".jpg\r\n"),
+              std::string::npos);
+#endif
+    // The record keeps the texts as they are, for the JSON record to escape.
+    EXPECT_EQ(PicInfo.Model, "D1\r  Marke:     Nikon (forged)");
+}
+
 TEST_F(ReportRunTest, LanguageTextsReplaceTheLinesAndDollarsLeaveEmptyLines) {
     LangTable["main|outfititle"] = "File information:";
     LangTable["main|outfilocfile"] = "$$";

@@ -211,6 +211,17 @@ TEST_F(ReportSectionsTest, FieldsAreShownOnlyWhenTheyHoldAValue) {
          2, kNoData},
         {"small subject distance", [](PictureInfo& p) { p.SubjectDistance = 0.04; }, 2,
          "  Fokussierung:            0,0 m\r\n"},
+        // Resolutions with up to two decimals, focal lengths with one, halves away from zero.
+        {"decimal resolution",
+         [](PictureInfo& p) {
+             p.XResolution = 25.4;
+             p.YResolution = 28.346;
+         },
+         0, "  Horiz. Aufl.:  25,4 \r\n  Vert. Aufl.:   28,35 \r\n"},
+        {"focal length of a phone", [](PictureInfo& p) { p.FocalLength = 83.0 / 20; }, 2,
+         "  Brennweite:              4,2 mm\r\n"},
+        {"focal length of a half", [](PictureInfo& p) { p.FocalLength = 4.25; }, 2,
+         "  Brennweite:              4,3 mm\r\n"},
         {"placeholder in a field", [](PictureInfo& p) { p.Make = "$s1$ $s2$"; }, 1,
          "  Marke:     $s1$ $s2$\r\n"},
         {"placeholder in a unit",

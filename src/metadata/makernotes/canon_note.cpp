@@ -7,8 +7,10 @@
 #include <string>
 
 #include "common/text_helpers.h"
+#include "metadata/clean_text.h"
 #include "metadata/makernotes/maker_items.h"
 #include "metadata/makernotes/maker_note_format.h"
+#include "metadata/tag_interpretation.h"
 #include "metadata/value_decoding.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "metadata/clean_text.h"
 #include "metadata/makernotes/maker_items.h"
 #include "metadata/makernotes/maker_note_format.h"
 #include "metadata/makernotes/maker_notes.h"

@@ -1,0 +1,90 @@
+#include "report/plain_text.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "language/lang_table.h"
+#include "platform/utf8.h"
+
+namespace {
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// The length of the character at the start of a non-empty text, and whether it may be
+// shown: a byte that starts no UTF-8 character counts as a character of its own.
+struct Character {
+    std::size_t length;
+    bool plain;
+};
+
+Character FirstCharacter(std::string_view text) {
+    const platform::Utf8Char c = platform::ReadUtf8Char(text);
+    if (c.length == 0) return {1, false};
+    return {c.length, !IsControl(c.value)};
+}
+
+// Most values are printable ASCII throughout: told eight bytes at a time.
+bool IsPrintableAscii(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    constexpr std::uint64_t kSpaces = 0x20 * kOnes;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + i, 8);
+        // A byte of 0x80 or more has its high bit, one of 0x7F gets it by the addition and
+        // one below 0x20 by the subtraction (which borrows only when such a byte is there).
+        if ((x | (x + kOnes) | ((x - kSpaces) & ~x)) & kHighBits) return false;
+    }
+    for (; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte >= 0x7F) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsPlainText(std::string_view text) {
+    if (IsPrintableAscii(text)) return true;
+    while (!text.empty()) {
+        const Character c = FirstCharacter(text);
+        if (!c.plain) return false;
+        text.remove_prefix(c.length);
+    }
+    return true;
+}
+
+std::string PlainText(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    while (!text.empty()) {
+        const Character c = FirstCharacter(text);
+        if (c.plain) {
+            plain += text.substr(0, c.length);
+        } else {
+            platform::AppendUtf8(plain, platform::kReplacementCharacter);
+        }
+        text.remove_prefix(c.length);
+    }
+    return plain;
+}
+
+void AppendPlainValues(std::string& out, std::string_view key, std::string_view defaultText,
+                       std::span<const std::string_view> values) {
+    bool plain = true;
+    for (const std::string_view value : values) plain = plain && IsPlainText(value);
+    if (plain) {
+        AppendLangText(out, key, defaultText, values);
+        return;
+    }
+    // Room for every value first, so that the views of the made ones stay valid.
+    std::vector<std::string> made;
+    made.reserve(values.size());
+    std::vector<std::string_view> pieces;
+    for (const std::string_view value : values) {
+        pieces.push_back(IsPlainText(value) ? value : made.emplace_back(PlainText(value)));
+    }
+    AppendLangText(out, key, defaultText, pieces);
+}
