@@ -14,3 +14,6 @@ std::string SupportedPatterns();
 
 // True when the file name (or path) ends with one of the extensions, letter case ignored.
 bool HasSupportedExtension(std::string_view fileName);
+
+// True when it ends with one of the JPEG extensions .jpg, .jpeg and .jpe, letter case ignored.
+bool HasJpegExtension(std::string_view fileName);

@@ -5,6 +5,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+// A directory entry whose texts follow the language: its kind, tag and value as the walk
+// handed them on.
+struct WordedEntry {
+    int kind = 0;
+    int tag = 0;
+    std::string value;
+
+    bool operator==(const WordedEntry&) const = default;
+};
 
 // An empty text or a number not greater than 0 means the file did not supply the item.
 struct PictureInfo {
@@ -125,6 +136,10 @@ struct PictureInfo {
     std::optional<std::int32_t> FocalLength35mmStored;
     std::optional<double> SubjectDistanceStored;  // m
     std::optional<std::int32_t> IsoSpeedStored;
+
+    // The entries behind the texts above that the language words (dates, listed names,
+    // GPS references), in the walk's order, so that they can be worded again.
+    std::vector<WordedEntry> WordedEntries;
 
     bool operator==(const PictureInfo&) const = default;
 };

@@ -229,7 +229,10 @@ struct TagRule {
     int kind;
     int tag;
     void (*store)(std::string_view value);
+    bool worded = false;  // its texts follow the language
 };
+
+constexpr bool kWorded = true;
 
 using P = PictureInfo;
 
@@ -242,23 +245,25 @@ constexpr TagRule kTagRules[] = {
     {kFirstDirectory, 0x011B,
      StoreBoth<&P::YResolution, ResolutionRule, &P::YResolutionStored, RationalQuotient>},
     {kFirstDirectory, 0x0128,
-     StoreCoded<&P::ResolutionUnitText, kResolutionUnits, &P::ResolutionUnitCode>},
+     StoreCoded<&P::ResolutionUnitText, kResolutionUnits, &P::ResolutionUnitCode>, kWorded},
     {kFirstDirectory, 0x0131, Store<&P::Software, CleanText>},
-    {kFirstDirectory, 0x0132, StoreDate<&P::DateTimeModified, &P::DateTimeModifiedStored>},
+    {kFirstDirectory, 0x0132, StoreDate<&P::DateTimeModified, &P::DateTimeModifiedStored>, kWorded},
     {kFirstDirectory, 0x8298, Store<&P::Copyright, CleanText>},
     {kFirstDirectory, 0x013B, Store<&P::Artist, CleanText>},
-    {kFirstDirectory, 0x0112, StoreListed<&P::Orientation, &P::OrientationText, kOrientations>},
+    {kFirstDirectory, 0x0112,
+     StoreListed<&P::Orientation, &P::OrientationText, kOrientations>, kWorded},
     {kFirstDirectory, 0x8773, StoreColour<&P::ColourProfileDescription, IccProfileDescription>},
 
     {kExifDirectory, 0x829A,
      StoreBoth<&P::ExposureTimeText, ExposureTimeRule, &P::ExposureTimeStored, RationalQuotient>},
     {kExifDirectory, 0x829D, StoreBoth<&P::FNumber, Quotient, &P::FNumberStored, RationalQuotient>},
     {kExifDirectory, 0x8822,
-     StoreCoded<&P::ExposureProgramText, kExposurePrograms, &P::ExposureProgramCode>},
+     StoreCoded<&P::ExposureProgramText, kExposurePrograms, &P::ExposureProgramCode>, kWorded},
     {kExifDirectory, 0x8827, StoreBoth<&P::IsoSpeed, Code, &P::IsoSpeedStored, SingleShort>},
     {kExifDirectory, 0x9000, Store<&P::ExifVersion, VersionText>},
-    {kExifDirectory, 0x9003, StoreDate<&P::DateTimeOriginal, &P::DateTimeOriginalStored>},
-    {kExifDirectory, 0x9004, StoreDate<&P::DateTimeDigitized, &P::DateTimeDigitizedStored>},
+    {kExifDirectory, 0x9003, StoreDate<&P::DateTimeOriginal, &P::DateTimeOriginalStored>, kWorded},
+    {kExifDirectory, 0x9004,
+     StoreDate<&P::DateTimeDigitized, &P::DateTimeDigitizedStored>, kWorded},
     {kExifDirectory, 0x9010, Store<&P::OffsetTime, TimeOffsetText>},
     {kExifDirectory, 0x9011, Store<&P::OffsetTimeOriginal, TimeOffsetText>},
     {kExifDirectory, 0x9012, Store<&P::OffsetTimeDigitized, TimeOffsetText>},
@@ -271,9 +276,12 @@ constexpr TagRule kTagRules[] = {
      StoreBoth<&P::MaxAperture, ApertureRule, &P::MaxApertureApex, RationalQuotient>},
     {kExifDirectory, 0x9206,
      StoreBoth<&P::SubjectDistance, Quotient, &P::SubjectDistanceStored, RationalQuotient>},
-    {kExifDirectory, 0x9207, StoreCoded<&P::MeteringText, kMeteringModes, &P::MeteringCode>},
-    {kExifDirectory, 0x9208, StoreCoded<&P::LightSourceText, kLightSources, &P::LightSourceCode>},
-    {kExifDirectory, 0x9209, StoreBoth<&P::FlashText, FlashRule, &P::FlashCode, NumberCode>},
+    {kExifDirectory, 0x9207,
+     StoreCoded<&P::MeteringText, kMeteringModes, &P::MeteringCode>, kWorded},
+    {kExifDirectory, 0x9208,
+     StoreCoded<&P::LightSourceText, kLightSources, &P::LightSourceCode>, kWorded},
+    {kExifDirectory, 0x9209,
+     StoreBoth<&P::FlashText, FlashRule, &P::FlashCode, NumberCode>, kWorded},
     {kExifDirectory, 0x920A,
      StoreBoth<&P::FocalLength, Quotient, &P::FocalLengthStored, RationalQuotient>},
     {kExifDirectory, 0x9286, Store<&P::UserComment, CommentRule>},
@@ -284,7 +292,8 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0xA002, StorePixels<&P::PixelWidth, &P::PixelWidthStored>},
     {kExifDirectory, 0xA003, StorePixels<&P::PixelHeight, &P::PixelHeightStored>},
     {kExifDirectory, 0x9204, StoreExposureBias},
-    {kExifDirectory, 0xA403, StoreListed<&P::WhiteBalance, &P::WhiteBalanceText, kWhiteBalances>},
+    {kExifDirectory, 0xA403,
+     StoreListed<&P::WhiteBalance, &P::WhiteBalanceText, kWhiteBalances>, kWorded},
     {kExifDirectory, 0xA405,
      StoreBoth<&P::FocalLength35mm, NumberCodeOrZero, &P::FocalLength35mmStored, NumberCode>},
     {kExifDirectory, 0xA431, StoreSerialText<&P::ExifSerialNumber>},
@@ -300,12 +309,12 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0xA001, StoreColour<&P::ColorSpaceCode, NumberCode>},
     {kInteropDirectory, 0x0001, StoreColour<&P::InteropIndex, CleanText>},
 
-    {kGpsDirectory, 0x0001, StoreGpsLatitudeRef},
-    {kGpsDirectory, 0x0002, StoreGpsLatitude},
-    {kGpsDirectory, 0x0003, StoreGpsLongitudeRef},
-    {kGpsDirectory, 0x0004, StoreGpsLongitude},
-    {kGpsDirectory, 0x0005, StoreGpsAltitudeRef},
-    {kGpsDirectory, 0x0006, StoreGpsAltitude},
+    {kGpsDirectory, 0x0001, StoreGpsLatitudeRef, kWorded},
+    {kGpsDirectory, 0x0002, StoreGpsLatitude, kWorded},
+    {kGpsDirectory, 0x0003, StoreGpsLongitudeRef, kWorded},
+    {kGpsDirectory, 0x0004, StoreGpsLongitude, kWorded},
+    {kGpsDirectory, 0x0005, StoreGpsAltitudeRef, kWorded},
+    {kGpsDirectory, 0x0006, StoreGpsAltitude, kWorded},
 };
 
 // Kind and tag as one number.
@@ -353,6 +362,15 @@ constexpr bool EveryKeyOnce() {
 }
 static_assert(EveryKeyOnce());
 
+const TagRule* RuleOf(int kind, int tag) {
+    for (std::size_t slot = FirstSlot(KeyOf(kind, tag)); kRuleIndex[slot] != kNoRow;
+         slot = NextSlot(slot)) {
+        const TagRule& rule = kTagRules[static_cast<std::size_t>(kRuleIndex[slot])];
+        if (rule.kind == kind && rule.tag == tag) return &rule;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void InterpretTag(int kind, int tag, std::string_view value) {
@@ -360,12 +378,16 @@ void InterpretTag(int kind, int tag, std::string_view value) {
         InterpretMakerNoteTag(kind, tag, value);
         return;
     }
-    for (std::size_t slot = FirstSlot(KeyOf(kind, tag)); kRuleIndex[slot] != kNoRow;
-         slot = NextSlot(slot)) {
-        const TagRule& rule = kTagRules[static_cast<std::size_t>(kRuleIndex[slot])];
-        if (rule.kind == kind && rule.tag == tag) {
-            rule.store(value);
-            return;
-        }
-    }
+    const TagRule* rule = RuleOf(kind, tag);
+    if (rule == nullptr) return;
+    rule->store(value);
+    if (rule->worded) PicInfo.WordedEntries.push_back({kind, tag, std::string(value)});
+}
+
+void WordAgain() {
+    // In the walk's order: a GPS reference and its number make one text.
+    for (const WordedEntry& entry : PicInfo.WordedEntries)
+        RuleOf(entry.kind, entry.tag)->store(entry.value);
+    // The colour space is named from what the record holds already.
+    ShowColourSpace();
 }

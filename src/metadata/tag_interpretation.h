@@ -18,3 +18,7 @@ inline constexpr int kInteropDirectory = -2;  // the Exif directory's interopera
 // `value` is the entry's value with its numbers in little-endian order. Throws ReadFailure
 // when a value is too short for its rule.
 void InterpretTag(int kind, int tag, std::string_view value);
+
+// Writes the texts of PicInfo that the language words again, in the language active now, from
+// its WordedEntries; the file is not read again.
+void WordAgain();

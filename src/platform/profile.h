@@ -21,4 +21,12 @@ std::string ReadProfileValue(const std::string& path, std::string_view section,
 bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
 
+// Takes the line of `key` out of `section`, keeping every other line; false when the file
+// cannot be written.
+bool RemoveProfileKey(const std::string& path, std::string_view section, std::string_view key);
+
+// Takes out the section's header and every line up to the next header; false when the file
+// cannot be written.
+bool RemoveProfileSection(const std::string& path, std::string_view section);
+
 }  // namespace platform

@@ -7,10 +7,12 @@
 
 #include "common/file_helpers.h"
 #include "common/number_format.h"
+#include "common/supported_files.h"
 #include "container/jpeg_segments.h"
 #include "language/lang_table.h"
 #include "metadata/directory_walk.h"
 #include "metadata/picture_info.h"
+#include "metadata/tag_interpretation.h"
 #include "platform/platform.h"
 #include "report/colour_profile_step.h"
 #include "report/container_walk.h"
@@ -29,6 +31,13 @@ std::string_view BytesAt(FileByteSource& source, std::int64_t offset, std::size_
     return source.Window(offset).substr(0, length);
 }
 
+// A file that is read as JPEG for want of another container but is no JPEG file either (a text
+// file, an empty one) is no picture at all, unless its name or its first byte says JPEG: then
+// the JPEG checks tell what is wrong with it.
+bool ClaimsToBeJpeg(FileByteSource& source, const std::string& path) {
+    return BytesAt(source, 0, 1) == kStartOfImage.substr(0, 1) || HasJpegExtension(path);
+}
+
 // Room for a whole report of a camera's file, made once.
 constexpr std::size_t kReportCapacity = 2048;
 
@@ -45,6 +54,8 @@ struct ReportBuilder {
         result.text += kLineEnd;
     }
     void ErrorLine(std::string_view key, std::string_view defaultText) {
+        result.errorKey = key;
+        result.errorDefault = defaultText;
         result.errorLineStart = result.text.size();
         Line(key, defaultText);
         result.errorLineLength = result.text.size() - kLineEnd.size() - result.errorLineStart;
@@ -64,6 +75,15 @@ struct ReportBuilder {
     ReportResult CheckFailed(std::string_view key, std::string_view defaultText) {
         ErrorLine(key, defaultText);
         return End(ReportEnding::CheckFailed);
+    }
+    void FileSection(const std::string& path, std::uint64_t size) {
+        Line("Main|OutFITitle", "Datei-Informationen:");
+        LineWith("Main|OutFILocFile", "  Lokaler Pfad: $s1$", path);
+        LineWith("Main|OutFIFileName", "  Dateiname:    $s1$", FileNameOf(path));
+        LineWith("Main|OutFIFileSize", "  Dateigröße:   $s1$ Byte",
+                 FormatNumber(size, NumberPattern::Grouped));
+        result.size = size;
+        result.text += kLineEnd;
     }
     ReportResult NoByteOrderMark() {
         return CheckFailed("Main|OutErrTiffBA", "TIFF Byte-Align nicht erkannt.");
@@ -98,18 +118,14 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
         return report.End(ReportEnding::NotReadable);
     }
 
-    report.Line("Main|OutFITitle", "Datei-Informationen:");
-    report.LineWith("Main|OutFILocFile", "  Lokaler Pfad: $s1$", path);
-    report.LineWith("Main|OutFIFileName", "  Dateiname:    $s1$", FileNameOf(path));
-    report.LineWith("Main|OutFIFileSize", "  Dateigröße:   $s1$ Byte",
-                    FormatNumber(*size, NumberPattern::Grouped));
-    report.result.size = *size;
-    report.result.text += kLineEnd;
+    report.FileSection(path, *size);
 
     FileByteSource source(file, static_cast<std::int64_t>(*size));
     const ContainerKind container = RecogniseContainer(source);
     report.result.container = container;
     if (container != ContainerKind::Jpeg) return ReadContainerReport(source, container, report);
+    if (!ClaimsToBeJpeg(source, path))
+        return report.CheckFailed("Main|OutErrNoPicture", "Keine Bilddatei erkannt.");
 
     if (BytesAt(source, 0, 2) != kStartOfImage) {
         return report.CheckFailed("Main|OutErrSOI", "Start of image (SOI) nicht erkannt.");
@@ -141,6 +157,25 @@ ReportResult RunReport(const std::string& path) {
     try {
         return ReadReport(path, report);
     } catch (const ReadFailure&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return report.End(ReportEnding::NotReadable);
+}
+
+ReportResult RebuildReport(const std::string& path, const ReportResult& shown) {
+    ReportBuilder report;
+    report.result.container = shown.container;
+    try {
+        if (shown.size) report.FileSection(path, *shown.size);
+        switch (shown.ending) {
+        case ReportEnding::Complete:
+            WordAgain();
+            return report.Complete();
+        case ReportEnding::CheckFailed:
+            return report.CheckFailed(shown.errorKey, shown.errorDefault);
+        case ReportEnding::NotReadable:
+            break;
+        }
     } catch (const std::bad_alloc&) {
     }
     return report.End(ReportEnding::NotReadable);

@@ -26,10 +26,18 @@ struct ReportResult {
     // or else the not-readable line. Nothing for a complete report.
     std::size_t errorLineStart = 0;
     std::size_t errorLineLength = 0;
+    // The language key and German text of the error line.
+    std::string_view errorKey;
+    std::string_view errorDefault;
 };
 
 // Clears PicInfo, reads the file at the full path `path` and builds its report.
 ReportResult RunReport(const std::string& path);
+
+// The report `shown` of the file at `path` written again from what its run left (PicInfo and
+// `shown`), in the language active now, PicInfo's worded texts included; the file is not read
+// again.
+ReportResult RebuildReport(const std::string& path, const ReportResult& shown);
 
 // The text of the report's error line; empty for a complete report.
 std::string_view ErrorLine(const ReportResult& report);

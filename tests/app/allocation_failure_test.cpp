@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/app_ids.h"
-#include "app/frm_info.h"
-#include "app/frm_main.h"
-#include "app/frm_opt.h"
+#include "app/windows/frm_info.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/frm_opt.h"
 #include "language/lang_table.h"
 #include "window_test_support.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/start_file.h"
+#include "app/browse/start_file.h"
 #include "platform/win32/command_line.h"
 #include "platform/win32/wide_text.h"
 #include "support/exif_builder.h"
@@ -62,7 +62,7 @@ protected:
     std::string folder;
 };
 
-TEST_F(StartFile, IsTheFirstArgumentThatNamesAFile) {
+TEST_F(StartFile, IsTheFirstArgumentThatNamesAFileElseTheFirstThatIsNoOption) {
     const std::string plain = Photo("a.jpg");
     const std::string spaced = Photo("Urlaub am Meer.jpg");
     const std::string foreign = Photo("\xC5\x81\xC3\xB3" "d\xC5\xBA \xCE\xB6.jpg");  // Łódź ζ
@@ -80,7 +80,9 @@ TEST_F(StartFile, IsTheFirstArgumentThatNamesAFile) {
          {missing, subfolder, L"/dde", L"", platform::Utf8ToWide(spaced), platform::Utf8ToWide(plain)},
          spaced},
         {"relative to the current folder", {L"Urlaub am Meer.jpg"}, spaced},
-        {"none that names a file", {missing, subfolder}, ""},
+        {"none that names a file", {L"/dde", subfolder, missing}, folder},
+        {"a missing file alone", {missing}, platform::WideToUtf8(missing)},
+        {"options alone", {L"/dde", L"-x", L""}, ""},
         {"no arguments", {}, ""},
     };
     const fixture::CurrentFolder current(folder);

@@ -1,4 +1,4 @@
-#include "app/frm_info.h"
+#include "app/windows/frm_info.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app_ids.h"
-#include "app/builtin_flag.h"
-#include "app/frm_main.h"
+#include "app/windows/builtin_flag.h"
+#include "app/windows/frm_main.h"
 #include "common/version.h"
 #include "language/lang_table.h"
 #include "platform/win32/wide_text.h"
@@ -134,7 +134,7 @@ TEST_F(AboutDialog, ShowsTheBuiltInTextsAndTheVersionResource) {
         {IDC_INFO_LBLLANGWEBSITE, FOTOSKOP_MAKER_WEB},
         {IDC_INFO_LBLLANGEMAIL, "E-Mail:"},
         {IDC_INFO_LBLLANGMAIL, FOTOSKOP_MAKER_EMAIL},
-        {IDC_INFO_CMDOK, "Ok"},
+        {IDC_INFO_CMDOK, "OK"},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.id);

@@ -1,7 +1,10 @@
-#include "app/frm_main.h"
+#include "app/windows/frm_main.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,9 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = apptest::UseFreshAppDir("main-window");
+        main.errorBox = [this](HWND, const std::string& text, const std::string&) {
+            messages.push_back(text);
+        };
         window = main.Create(GetModuleHandleW(nullptr));
         ASSERT_NE(window, nullptr);
         txtOut = GetDlgItem(window, IDC_MAIN_TXTOUT);
@@ -35,6 +41,7 @@ protected:
     }
 
     std::string folder;
+    std::vector<std::string> messages;
     FrmMain main;
     HWND window = nullptr;
     HWND txtOut = nullptr;
@@ -67,7 +74,7 @@ TEST_F(MainWindow, ShowsTitleMenusAndButtonInGerman) {
     const Item items[] = {
         {0, -1, L"&Datei", nullptr},           {0, 0, L"&\u00D6ffnen...", L"+O"},
         {0, 1, L"&Vorheriges Bild", L"Alt+Left"}, {0, 2, L"&N\u00E4" "chstes Bild", L"Alt+Right"},
-        {0, 3, L"&Neu laden", L"\tF5"},        {0, 5, L"Bericht &speichern unter...", L"+S"},
+        {0, 3, L"Neu &laden", L"\tF5"},        {0, 5, L"Bericht &speichern unter...", L"+S"},
         {0, 7, L"B&eenden", nullptr},          {1, -1, L"B&earbeiten", nullptr},
         {1, 0, L"&Kopieren", L"+C"},           {1, 1, L"Alles k&opieren", L"+K"},
         {1, 3, L"&Alles markieren", L"+A"},    {2, -1, L"E&xtras", nullptr},
@@ -93,6 +100,32 @@ TEST_F(MainWindow, ShowsTitleMenusAndButtonInGerman) {
     EXPECT_EQ(MenuText(languages, 0), L"Deutsch (intern)");
 }
 
+// Alt and a letter reach one item of a menu only when no other item of it has that letter.
+TEST_F(MainWindow, EveryMenuGivesEachItemItsOwnAccessKey) {
+    const HMENU bar = GetMenu(window);
+    for (int menu = 0; menu < GetMenuItemCount(bar); ++menu) {
+        const HMENU items = GetSubMenu(bar, menu);
+        std::vector<wchar_t> keys;
+        for (int item = 0; item < GetMenuItemCount(items); ++item) {
+            const std::wstring text = MenuText(items, item);
+            const std::size_t amp = text.find(L'&');
+            if (amp == std::wstring::npos || amp + 1 >= text.size()) continue;
+            const wchar_t key = static_cast<wchar_t>(towlower(text[amp + 1]));
+            SCOPED_TRACE(testing::Message() << menu << "/" << item);
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 0);
+            keys.push_back(key);
+        }
+    }
+}
+
+// The empty first window tells how to open a photo; the first report takes its place.
+TEST_F(MainWindow, TheEmptyWindowShowsAHint) {
+    EXPECT_EQ(Report(), "Foto \xC3\xB6" "ffnen (Strg+O) oder hierher ziehen");
+    const std::string jpeg = Sample("first.jpg");
+    main.OpenFile(jpeg);
+    EXPECT_EQ(Report(), RunReport(jpeg).text);
+}
+
 TEST_F(MainWindow, IsCentredOnTheScreen) {
     RECT outer{};
     GetWindowRect(window, &outer);
@@ -100,6 +133,30 @@ TEST_F(MainWindow, IsCentredOnTheScreen) {
     EXPECT_EQ(outer.bottom - outer.top, 388);
     EXPECT_EQ(outer.left, GetSystemMetrics(SM_CXSCREEN) / 2 - 574 / 2);
     EXPECT_EQ(outer.top, GetSystemMetrics(SM_CYSCREEN) / 2 - 388 / 2);
+}
+
+// A second copy of the program opens a title bar's height down and to the right of each copy
+// shown at its place, not on top of it; a hidden window is no copy to step away from.
+TEST_F(MainWindow, ASecondCopyOpensOffsetFromTheFirst) {
+    RECT first{};
+    GetWindowRect(window, &first);
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYSIZEFRAME);
+    std::vector<std::unique_ptr<FrmMain>> copies;
+    for (int shown = 0; shown < 3; ++shown) {
+        SCOPED_TRACE(shown);
+        if (shown > 0) ShowWindow(shown == 1 ? window : copies.back()->Window(), SW_SHOWNOACTIVATE);
+        copies.push_back(std::make_unique<FrmMain>());
+        const HWND copy = copies.back()->Create(GetModuleHandleW(nullptr));
+        ASSERT_NE(copy, nullptr);
+        RECT place{};
+        GetWindowRect(copy, &place);
+        EXPECT_EQ(place.left, first.left + shown * step);
+        EXPECT_EQ(place.top, first.top + shown * step);
+    }
+    for (const auto& copy : copies) {
+        DestroyWindow(copy->Window());
+        apptest::TakeQuitMessage();
+    }
 }
 
 TEST_F(MainWindow, LayoutFollowsTheSize) {
@@ -145,7 +202,7 @@ TEST_F(MainWindow, OpenShowsTheReportOfAnExistingChoice) {
                           const std::string& initialDir, const std::string& caption, DWORD flags) {
         EXPECT_EQ(owner, window);
         EXPECT_EQ(index, 1u);
-        EXPECT_EQ(initialDir, "");
+        EXPECT_EQ(initialDir, offered.empty() ? "" : folder);
         EXPECT_EQ(flags, 0u);
         offered = filter;
         title = caption;
@@ -155,18 +212,29 @@ TEST_F(MainWindow, OpenShowsTheReportOfAnExistingChoice) {
     using namespace std::string_literals;
     EXPECT_EQ(offered, "Bilddateien\0*.jpg;*.jpeg;*.jpe;*.tif;*.tiff;*.dng;*.cr2;*.cr3;*.nef;*.arw;"
                        "*.orf;*.rw2;*.pef;*.srw;*.heic;*.heif;*.avif;*.png;*.webp\0"
-                       "JPEG-Dateien (*.jpe;*.jpg;*jpeg)\0*.jpe;*.jpg;*jpeg\0"
+                       "JPEG-Dateien (*.jpe;*.jpg;*.jpeg)\0*.jpe;*.jpg;*.jpeg\0"
                        "Alle Dateien (*.*)\0*.*\0\0"s);
-    EXPECT_EQ(title, "JPEG-Datei \xC3\xB6" "ffnen");
+    EXPECT_EQ(title, "Foto \xC3\xB6" "ffnen");
     const std::string report = RunReport(jpeg).text;
     EXPECT_EQ(Report(), report);
 
-    // Cancelled, a missing file or a folder: the report stays.
-    for (const std::string& other : {std::string(), folder + "missing.jpg", folder}) {
-        SCOPED_TRACE(other);
-        answer = other;
+    // Cancelled: nothing; a missing file or a folder: a message, and the report stays.
+    const struct {
+        std::string answer;
+        std::vector<std::string> messages;
+    } others[] = {
+        {"", {}},
+        {folder + "missing.jpg", {"Die Datei " + folder + "missing.jpg wurde nicht gefunden."}},
+        {folder, {folder + " ist ein Ordner, keine Datei."}},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.answer);
+        messages.clear();
+        answer = other.answer;
         Command(IDM_FILE_OPEN);
         EXPECT_EQ(Report(), report);
+        EXPECT_EQ(messages, other.messages);
+        EXPECT_EQ(apptest::WindowText(window), "open.jpg - Fotoskop");
     }
 }
 
@@ -220,6 +288,15 @@ TEST_F(MainWindow, OpensAFileNamedOutsideTheCodePage) {
 }
 
 TEST_F(MainWindow, CopyCommandsPutTheReportOnTheClipboard) {
+    // The hint of the empty window is nothing to copy.
+    for (const int command : {IDM_EDIT_COPY_ALL, IDM_EDIT_COPY}) {
+        SCOPED_TRACE(command);
+        apptest::SetClipboardTo("older text");
+        Command(IDM_EDIT_SELECT_ALL);
+        Command(command);
+        EXPECT_EQ(apptest::ClipboardText(), std::nullopt);
+    }
+
     const std::string jpeg = Sample("copy.jpg");
     main.ShowPictureInfo(jpeg);
     const std::string report = RunReport(jpeg).text;

@@ -1,12 +1,12 @@
-#include "app/frm_opt.h"
+#include "app/windows/frm_opt.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_main.h"
 #include "common/file_helpers.h"
 #include "platform/profile.h"
 #include "platform/win32/wide_text.h"
@@ -63,7 +63,7 @@ TEST_F(SettingsDialog, LoadsCentredWithGermanTextsAndTheSetting) {
         EXPECT_EQ(apptest::WindowText(frame), "Programmeinstellungen");
         EXPECT_EQ(apptest::WindowText(box),
                   "XP-Styles aktivieren (erfordert einen Neustart des Programms)");
-        EXPECT_EQ(apptest::WindowText(GetDlgItem(window, IDC_OPT_CMDOK)), "Ok");
+        EXPECT_EQ(apptest::WindowText(GetDlgItem(window, IDC_OPT_CMDOK)), "OK");
         EXPECT_EQ(apptest::WindowText(GetDlgItem(window, IDC_OPT_CMDCANCEL)), "Abbrechen");
         // The buttons sit 6 pixels above the lower edge of the inside.
         RECT client{};

@@ -2,18 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/app_ids.h"
-#include "app/frm_info.h"
-#include "app/frm_main.h"
-#include "app/frm_opt.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_info.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/frm_opt.h"
+#include "common/app_paths.h"
 #include "language/lang_table.h"
 #include "language/language_file.h"
 #include "platform/profile.h"
 #include "platform/win32/wide_text.h"
+#include "support/exif_builder.h"
 #include "window_test_support.h"
 
 namespace {
@@ -292,6 +295,31 @@ TEST_F(LanguageItems, ChoiceChecksStoresAndAppliesAtOnce) {
         }
         lastFont = reinterpret_cast<HFONT>(SendMessageW(cmdExit, WM_GETFONT, 0, 0));
     }
+}
+
+// The report shown is written again in the chosen language from what its run left: the file
+// is not read again, so it may be gone. The hint of the empty window follows likewise.
+TEST_F(LanguageItems, ChoiceWritesTheShownReportAgain) {
+    apptest::WriteLanguageFile("d.lng", "Main|OutFITitle=File information:\r\n"
+                                        "Main|OutHint=Open a photo\r\n");
+    ASSERT_NE(OpenMain(), nullptr);
+    const HWND txtOut = GetDlgItem(window, IDC_MAIN_TXTOUT);
+    Choose(4);
+    EXPECT_EQ(apptest::WindowText(txtOut), "Open a photo");
+    Choose(0);
+    const std::string photo = AppDir + "photo.jpg";
+    apptest::WriteSampleJpeg(photo);
+    main.OpenFile(photo);
+    const std::string german = apptest::WindowText(txtOut);
+    ASSERT_TRUE(german.starts_with("Datei-Informationen:\r\n"));
+    // The picture pane reads the photo for a moment before it can go.
+    apptest::PumpUntil([&] { return !main.Preview().Decoding(); });
+    std::filesystem::remove(fixture::FsPath(photo));
+    Choose(4);
+    const std::string english = apptest::WindowText(txtOut);
+    EXPECT_EQ(english, "File information:" + german.substr(german.find("\r\n")));
+    Choose(0);
+    EXPECT_EQ(apptest::WindowText(txtOut), german);
 }
 
 TEST_F(LanguageWindows, ShippedPolishShowsItsOwnLetters) {

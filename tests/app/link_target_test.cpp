@@ -1,4 +1,4 @@
-#include "app/link_target.h"
+#include "app/windows/link_target.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
+#include "app/windows/frm_main.h"
 #include "window_test_support.h"
 
 namespace apptest {
@@ -20,6 +21,11 @@ protected:
     void SetUp() override {
         folder = UseFreshAppDir(FolderName());
         ResetLanguage();
+        main.errorBox = [this](HWND owner, const std::string& text, const std::string& title) {
+            EXPECT_EQ(owner, window);
+            EXPECT_EQ(title, "Fotoskop");
+            messages.push_back(text);
+        };
         window = main.Create(GetModuleHandleW(nullptr));
         ASSERT_NE(window, nullptr);
         txtOut = GetDlgItem(window, IDC_MAIN_TXTOUT);
@@ -37,7 +43,7 @@ protected:
     }
     // The picture pane's worker reads the shown photo for a moment, and meanwhile the file
     // cannot be replaced or deleted: a test that changes a photo waits for it first.
-    void WaitForPicture() { PumpUntil([&] { return !main.Preview().Decoding(); }); }
+    bool WaitForPicture() { return PumpUntil([&] { return !main.Preview().Decoding(); }); }
     // A photo of that name in the test's folder; its full path.
     std::string Photo(const std::string& name, const std::string& model = "Canon EOS 5D") {
         WaitForPicture();
@@ -52,6 +58,8 @@ protected:
     }
 
     std::string folder;
+    // The texts of the failure boxes the window showed, in their order.
+    std::vector<std::string> messages;
     FrmMain main;
     HWND window = nullptr;
     HWND txtOut = nullptr;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
-#include "app/menu_items.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/menu_items.h"
 #include "language/lang_table.h"
 #include "support/exif_builder.h"
 #include "window_test_support.h"

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
-#include "app/picture_pixels.h"
-#include "app/settings_file.h"
+#include "app/preview/picture_pixels.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_main.h"
 #include "platform/profile.h"
 #include "platform/win32/win_handles.h"
 #include "report/report_run.h"
 #include "support/exif_builder.h"
+#include "main_window_fixture.h"
 #include "window_test_support.h"
 
 namespace {
@@ -28,20 +29,16 @@ RECT InParent(HWND control) {
 
 bool Visible(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-class MainWindowPreview : public ::testing::Test {
+class MainWindowPreview : public apptest::MainWindowTest {
 protected:
+    std::string FolderName() const override { return "main-window-preview"; }
     void SetUp() override {
-        folder = apptest::UseFreshAppDir("main-window-preview");
-        apptest::ResetLanguage();
-        window = main.Create(GetModuleHandleW(nullptr));
-        ASSERT_NE(window, nullptr);
-        txtOut = GetDlgItem(window, IDC_MAIN_TXTOUT);
+        MainWindowTest::SetUp();
         pane = GetDlgItem(window, IDC_MAIN_PICPREVIEW);
         ASSERT_NE(pane, nullptr);
     }
     void TearDown() override {
-        if (IsWindow(window)) DestroyWindow(window);
-        apptest::TakeQuitMessage();
+        MainWindowTest::TearDown();
         apptest::ResetLanguage();
     }
 
@@ -65,15 +62,7 @@ protected:
         const auto row = static_cast<std::size_t>(y * client.bottom);
         return pixels[row * client.right + column];
     }
-    bool DecodingEnds() {
-        return apptest::PumpUntil([&] { return !main.Preview().Decoding(); });
-    }
-    void Command(int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
-    std::string folder;
-    FrmMain main;
-    HWND window = nullptr;
-    HWND txtOut = nullptr;
     HWND pane = nullptr;
 };
 
@@ -83,7 +72,7 @@ TEST_F(MainWindowPreview, ShowsTheThumbnailBesideTheReport) {
         "photo.jpg", {apptest::SolidJpeg(640, 480, kBlue), apptest::SolidJpeg(160, 120, kRed)});
     main.ShowPictureInfo(photo);
     EXPECT_EQ(apptest::WindowText(txtOut), RunReport(photo).text);
-    ASSERT_TRUE(DecodingEnds());
+    ASSERT_TRUE(WaitForPicture());
     ASSERT_TRUE(main.Preview().Picture());
     EXPECT_EQ(main.Preview().Picture()->size, (PixelSize{160, 120}));
     // Scaled to the pane's width, aspect kept, centred: the middle and the sides are the
@@ -95,15 +84,41 @@ TEST_F(MainWindowPreview, ShowsTheThumbnailBesideTheReport) {
 
     // Without a thumbnail the picture itself is shown.
     main.ShowPictureInfo(Photo("plain.jpg", {apptest::SolidJpeg(640, 480, kBlue), ""}));
-    ASSERT_TRUE(DecodingEnds());
+    ASSERT_TRUE(WaitForPicture());
     EXPECT_TRUE(apptest::LooksLike(PanePixel(0.5, 0.5), kBlue));
 
     // A file that is no picture leaves the pane empty, at once and after decoding.
     main.ShowPictureInfo(Written("notes.txt", "no picture"));
     EXPECT_FALSE(main.Preview().Picture());
-    ASSERT_TRUE(DecodingEnds());
+    ASSERT_TRUE(WaitForPicture());
     EXPECT_FALSE(main.Preview().Picture());
     EXPECT_EQ(PanePixel(0.5, 0.5), GetSysColor(COLOR_BTNFACE));
+}
+
+// A thumbnail the pane would blow up beyond twice its size gives way to the picture itself;
+// where that does not decode, the thumbnail is drawn at twice its size in the middle.
+TEST_F(MainWindowPreview, ASmallThumbnailIsNeverBlownUpBeyondTwiceItsSize) {
+    ShowWindow(window, SW_SHOWMAXIMIZED);
+    RECT client{};
+    GetClientRect(pane, &client);
+    ASSERT_GT(client.right, 4 * 32);
+    main.ShowPictureInfo(
+        Photo("small.jpg", {apptest::SolidJpeg(640, 480, kBlue), apptest::SolidJpeg(32, 24, kRed)}));
+    ASSERT_TRUE(WaitForPicture());
+    ASSERT_TRUE(main.Preview().Picture());
+    EXPECT_GT(main.Preview().Picture()->size.width, 2 * 32);
+    EXPECT_TRUE(apptest::LooksLike(PanePixel(0.5, 0.5), kBlue));
+
+    // Start and end of image with nothing between: a picture that does not decode.
+    main.ShowPictureInfo(
+        Photo("thumbnail-only.jpg", {"\xFF\xD8\xFF\xD9", apptest::SolidJpeg(32, 24, kRed)}));
+    ASSERT_TRUE(WaitForPicture());
+    ASSERT_TRUE(main.Preview().Picture());
+    EXPECT_EQ(main.Preview().Picture()->size, (PixelSize{32, 24}));
+    EXPECT_TRUE(apptest::LooksLike(PanePixel(0.5, 0.5), kRed));
+    const double twiceHalfWidth = 32.0 / client.right;  // half the drawn width, as a fraction
+    EXPECT_TRUE(apptest::LooksLike(PanePixel(0.5 - 0.9 * twiceHalfWidth, 0.5), kRed));
+    EXPECT_EQ(PanePixel(0.5 - 1.2 * twiceHalfWidth, 0.5), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(MainWindowPreview, TheReportDoesNotWaitForThePicture) {
@@ -117,7 +132,7 @@ TEST_F(MainWindowPreview, TheReportDoesNotWaitForThePicture) {
     EXPECT_EQ(apptest::WindowText(txtOut), RunReport(photo).text);
     EXPECT_TRUE(main.Preview().Decoding());
     SetEvent(release.get());
-    ASSERT_TRUE(DecodingEnds());
+    ASSERT_TRUE(WaitForPicture());
     EXPECT_TRUE(main.Preview().Picture());
 }
 
@@ -156,7 +171,7 @@ TEST_F(MainWindowPreview, ADropOnThePaneOpensTheFile) {
     const std::string photo = Photo("dropped.jpg", {apptest::SolidJpeg(64, 48, kBlue), ""});
     SendMessageW(pane, WM_DROPFILES, reinterpret_cast<WPARAM>(apptest::MakeDrop({photo})), 0);
     EXPECT_EQ(apptest::WindowText(txtOut), RunReport(photo).text);
-    ASSERT_TRUE(DecodingEnds());
+    ASSERT_TRUE(WaitForPicture());
     EXPECT_TRUE(main.Preview().Picture());
 }
 
@@ -178,7 +193,7 @@ TEST_F(MainWindowPreview, TheSettingTakesEffectAtOnce) {
     ShowWindow(window, SW_SHOWNORMAL);
     main.ShowPictureInfo(
         Photo("photo.jpg", {apptest::SolidJpeg(64, 48, kBlue), apptest::SolidJpeg(32, 24, kRed)}));
-    ASSERT_TRUE(DecodingEnds());
+    ASSERT_TRUE(WaitForPicture());
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown);
         g_tickPreview = shown;
@@ -193,7 +208,7 @@ TEST_F(MainWindowPreview, TheSettingTakesEffectAtOnce) {
         const RECT box = InParent(txtOut);
         EXPECT_EQ(box.right, shown ? InParent(pane).left - 6 : client.right - 6);
         // Shown again, the pane shows the open file's picture.
-        ASSERT_TRUE(DecodingEnds());
+        ASSERT_TRUE(WaitForPicture());
         EXPECT_EQ(main.Preview().Picture().has_value(), shown);
     }
 }

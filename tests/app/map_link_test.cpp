@@ -1,4 +1,4 @@
-#include "app/map_link.h"
+#include "app/windows/map_link.h"
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,7 @@ TEST_F(ShownFile, TitleAndFileCommandsFollowTheShownFile) {
     Photo("a.jpg");
     PressShortcut(VK_RIGHT, VK_MENU);
     PressShortcut(VK_F5, 0);
-    EXPECT_EQ(Report(), "");
+    EXPECT_EQ(Report(), "Foto \xC3\xB6" "ffnen (Strg+O) oder hierher ziehen");
     EXPECT_EQ(Title(), "Fotoskop");
 
     const std::string foreign = Photo("\xC5\x81\xC3\xB3" "d\xC5\xBA \xCE\xB6.jpg");  // Łódź ζ
@@ -115,10 +115,13 @@ TEST_F(ShownFile, ReloadShowsTheFileAsItIsNow) {
     EXPECT_NE(Report(), before);
     EXPECT_NE(Report().find("Canon EOS 40D"), std::string::npos);
 
-    // A file that is gone leaves the report as it was.
+    // A file that is gone is told, and the report stays as it was.
     RemovePhoto(b9);
+    const std::string shown = Report();
     Command(IDM_FILE_RELOAD);
-    EXPECT_NE(Report().find("Canon EOS 40D"), std::string::npos);
+    EXPECT_EQ(Report(), shown);
+    EXPECT_EQ(Title(), "b9.jpg - Fotoskop");
+    EXPECT_EQ(messages, std::vector<std::string>{"Die Datei " + b9 + " wurde nicht gefunden."});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/picture_bytes.h"
+#include "app/preview/picture_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/picture_decoder.h"
+#include "app/preview/picture_decoder.h"
 
 #include <gtest/gtest.h>
 

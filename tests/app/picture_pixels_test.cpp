@@ -1,5 +1,5 @@
-#include "app/picture_orientation.h"
-#include "app/picture_pixels.h"
+#include "app/preview/picture_orientation.h"
+#include "app/preview/picture_pixels.h"
 
 #include <gtest/gtest.h>
 

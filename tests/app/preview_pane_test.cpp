@@ -1,4 +1,4 @@
-#include "app/preview_pane.h"
+#include "app/preview/preview_pane.h"
 
 #include <gtest/gtest.h>
 

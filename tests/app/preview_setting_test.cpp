@@ -1,4 +1,4 @@
-#include "app/preview_setting.h"
+#include "app/settings/preview_setting.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
 #include "platform/profile.h"
 #include "platform/win32/wide_text.h"
 #include "support/exif_builder.h"

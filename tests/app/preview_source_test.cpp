@@ -1,4 +1,4 @@
-#include "app/preview_source.h"
+#include "app/preview/preview_source.h"
 
 #include <gtest/gtest.h>
 

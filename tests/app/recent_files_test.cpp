@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/app_ids.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
 #include "main_window_fixture.h"
 #include "platform/profile.h"
 #include "platform/win32/wide_text.h"
@@ -40,6 +42,20 @@ protected:
         }
         return items;
     }
+    // The keys of the Recent section as the settings file holds them.
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        std::string line;
+        std::ifstream file(fixture::FsPath(IniPath));
+        bool inRecent = false;
+        while (std::getline(file, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.starts_with("[")) inRecent = line == "[Recent]";
+            else if (inRecent && line.find('=') != std::string::npos)
+                keys.push_back(line.substr(0, line.find('=')));
+        }
+        return keys;
+    }
     std::string Stored(int number) const {
         return platform::ReadProfileValue(IniPath, "Recent", "File" + std::to_string(number), "",
                                           kIniValueBufferSize);
@@ -70,6 +86,15 @@ TEST_F(RecentFiles, ListsTheLastEightNewestFirstAndStoresThemAtEachOpen) {
     const HWND nextWindow = next.Create(GetModuleHandleW(nullptr));
     ASSERT_NE(nextWindow, nullptr);
     EXPECT_EQ(MenuFromSave(nextWindow), menu);
+    // Its open dialog starts in the folder of the newest of them.
+    std::string initialFolder = "none";
+    next.openDialog = [&](HWND, HINSTANCE, const std::string&, DWORD, const std::string& dir,
+                          const std::string&, DWORD) {
+        initialFolder = dir;
+        return std::string();
+    };
+    SendMessageW(nextWindow, WM_COMMAND, MAKEWPARAM(IDM_FILE_OPEN, 0), 0);
+    EXPECT_EQ(initialFolder, folder);
     SendMessageW(nextWindow, WM_COMMAND, MAKEWPARAM(IDM_RECENT_FIRST + 3, 0), 0);
     EXPECT_EQ(apptest::WindowText(GetDlgItem(nextWindow, IDC_MAIN_TXTOUT)),
               RunReport(photos[8]).text);
@@ -102,9 +127,38 @@ TEST_F(RecentFiles, AnEntryWhoseFileIsGoneLeavesTheListAndTheReportStays) {
     Command(IDM_RECENT_FIRST + 1);
     EXPECT_EQ(Report(), "edited report");
     EXPECT_EQ(Title(), "kept.jpg - Fotoskop");
+    EXPECT_EQ(messages, std::vector<std::string>{"Die Datei " + gone + " wurde nicht gefunden."});
     EXPECT_EQ(MenuFromSave(window), (std::vector<std::wstring>{L"-", L"&1 kept.jpg", L"-", L"B&eenden"}));
     EXPECT_EQ(Stored(1), kept);
-    EXPECT_EQ(Stored(2), "");
+    EXPECT_EQ(Keys(), std::vector<std::string>{"File1"});
+
+    // The last one gone, its section goes too.
+    RemovePhoto(kept);
+    Command(IDM_RECENT_FIRST);
+    EXPECT_EQ(messages.back(), "Die Datei " + kept + " wurde nicht gefunden.");
+    EXPECT_EQ(MenuFromSave(window), (std::vector<std::wstring>{L"-", L"B&eenden"}));
+    std::ifstream file(fixture::FsPath(IniPath), std::ios::binary);
+    const std::string settings{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(settings.find("[Recent]"), std::string::npos) << settings;
+}
+
+// Only photos the user opened that gave a report enter the list: not the steps through a
+// folder, not a file that is no photo, not a missing one.
+TEST_F(RecentFiles, HoldOnlyThePhotosTheUserOpened) {
+    const std::vector<std::string> photos = {Photo("a.jpg"), Photo("b.jpg"), Photo("c.jpg"),
+                                             Photo("d.jpg"), Photo("e.jpg"), Photo("f.jpg")};
+    const std::string text = folder + "notes.txt";
+    fixture::WriteFile(text, "no picture");
+    for (const std::size_t i : {4u, 2u, 0u}) main.OpenFile(photos[i]);
+    for (int step = 0; step < 5; ++step) Command(IDM_FILE_NEXT);
+    EXPECT_EQ(Title(), "f.jpg - Fotoskop");
+    main.OpenFile(text);
+    main.OpenFile(folder + "missing.jpg");
+    EXPECT_EQ(Report(), RunReport(text).text);
+    EXPECT_EQ(MenuFromSave(window), (std::vector<std::wstring>{L"-", L"&1 a.jpg", L"&2 c.jpg",
+                                                               L"&3 e.jpg", L"-", L"B&eenden"}));
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"File1", "File2", "File3"}));
+    EXPECT_EQ(Stored(3), photos[4]);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/app_ids.h"
-#include "app/frm_info.h"
-#include "app/frm_main.h"
-#include "app/frm_opt.h"
-#include "app/screen_scale.h"
+#include "app/windows/frm_info.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/frm_opt.h"
+#include "app/windows/screen_scale.h"
 #include "language/lang_table.h"
 #include "language/language_file.h"
 #include "platform/win32/wide_text.h"

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "app/app_ids.h"
-#include "app/frm_main.h"
-#include "app/frm_opt.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_main.h"
+#include "app/windows/frm_opt.h"
 #include "platform/profile.h"
+#include "main_window_fixture.h"
 #include "window_test_support.h"
 
 namespace {
@@ -35,26 +36,16 @@ void PressKey(FrmMain& main, HWND target, WPARAM key) {
     }
 }
 
-class MainWindowKeys : public ::testing::Test {
+class MainWindowKeys : public apptest::MainWindowTest {
 protected:
+    std::string FolderName() const override { return "main-keys"; }
     void SetUp() override {
-        folder = apptest::UseFreshAppDir("main-keys");
-        window = main.Create(GetModuleHandleW(nullptr));
-        ASSERT_NE(window, nullptr);
+        MainWindowTest::SetUp();
         ShowWindow(window, SW_SHOWNORMAL);
-        txtOut = GetDlgItem(window, IDC_MAIN_TXTOUT);
         cmdExit = GetDlgItem(window, IDC_MAIN_CMDEXIT);
         RunWaitingMessages(main);
     }
-    void TearDown() override {
-        if (IsWindow(window)) DestroyWindow(window);
-        apptest::TakeQuitMessage();
-    }
 
-    std::string folder;
-    FrmMain main;
-    HWND window = nullptr;
-    HWND txtOut = nullptr;
     HWND cmdExit = nullptr;
 };
 
@@ -103,31 +94,59 @@ TEST_F(MainWindowKeys, OpenedFileGivesTheReportBoxTheFocus) {
     EXPECT_EQ(apptest::WindowText(txtOut), report + "z");
 }
 
-// The dialog is closed from a timer while the settings command waits in its modal loop.
+// A key reaches the dialog from a timer while the settings command waits in its modal loop.
+struct SettingsKey {
+    WPARAM key;
+    LPARAM keyData;
+};
+SettingsKey g_settingsKey{};
 int g_settingsFocus = 0;
+bool g_okIsDefault = false;
 
-void CALLBACK EscapeFromSettings(HWND, UINT, UINT_PTR timer, DWORD) {
+void CALLBACK PressInSettings(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     const HWND dialog = FindWindowW(L"FotoskopSettings", nullptr);
     g_settingsFocus = GetDlgCtrlID(GetFocus());
     if (dialog == nullptr) return;
-    // Esc as the modal loop hands it to the dialog.
-    MSG message{GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0x00010001, 0, {}};
+    const LONG okStyle = GetWindowLongW(GetDlgItem(dialog, IDC_OPT_CMDOK), GWL_STYLE);
+    g_okIsDefault = (okStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    // The check box is cleared first: only OK stores that.
+    SendMessageW(GetFocus(), BM_SETCHECK, BST_UNCHECKED, 0);
+    // The key as the modal loop hands it to the dialog.
+    MSG message{GetFocus(), WM_KEYDOWN, g_settingsKey.key, g_settingsKey.keyData, 0, {}};
     if (!IsDialogMessageW(dialog, &message)) DestroyWindow(dialog);
 }
 
-TEST_F(MainWindowKeys, SettingsOpenOnTheCheckBoxAndEscapeCancelsThem) {
-    g_settingsFocus = 0;
+// The dialog opens on its check box; Esc cancels it, Enter presses its default button, OK.
+TEST_F(MainWindowKeys, SettingsOpenOnTheCheckBoxEscapeCancelsAndEnterAccepts) {
+    const struct {
+        const char* name;
+        SettingsKey key;
+        const char* stored;
+        bool useStyleXP;
+    } cases[] = {
+        {"Esc", {VK_ESCAPE, 0x00010001}, "none", true},
+        {"Enter", {VK_RETURN, 0x001C0001}, "0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_settingsKey = c.key;
+        g_settingsFocus = 0;
+        g_okIsDefault = false;
+        AppSettings.UseStyleXP = true;
+        SetFocus(cmdExit);
+        SetTimer(nullptr, 0, 10, PressInSettings);
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDM_EXTRAS_SETTINGS, 0), 0);
+        EXPECT_EQ(g_settingsFocus, IDC_OPT_CHKSTYLEXP);
+        EXPECT_TRUE(g_okIsDefault);
+        EXPECT_EQ(FindWindowW(L"FotoskopSettings", nullptr), nullptr);
+        EXPECT_EQ(platform::ReadProfileValue(IniPath, "Settings", "UseStyleXP", "none", 100),
+                  c.stored);
+        EXPECT_EQ(AppSettings.UseStyleXP, c.useStyleXP);
+        // Back in the main window, the report box has the focus.
+        EXPECT_EQ(GetFocus(), txtOut);
+    }
     AppSettings.UseStyleXP = true;
-    SetFocus(cmdExit);
-    SetTimer(nullptr, 0, 10, EscapeFromSettings);
-    SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDM_EXTRAS_SETTINGS, 0), 0);
-    EXPECT_EQ(g_settingsFocus, IDC_OPT_CHKSTYLEXP);
-    EXPECT_EQ(FindWindowW(L"FotoskopSettings", nullptr), nullptr);
-    EXPECT_EQ(platform::ReadProfileValue(IniPath, "Settings", "UseStyleXP", "none", 100), "none");
-    EXPECT_TRUE(AppSettings.UseStyleXP);
-    // Back in the main window, the report box has the focus.
-    EXPECT_EQ(GetFocus(), txtOut);
 }
 
 }  // namespace

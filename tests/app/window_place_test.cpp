@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/frm_main.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_main.h"
 #include "platform/profile.h"
 #include "support/exif_builder.h"
 #include "window_test_support.h"

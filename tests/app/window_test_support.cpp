@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/frm_main.h"
-#include "app/settings_file.h"
+#include "app/settings/settings_file.h"
+#include "app/windows/frm_main.h"
 #include "common/app_paths.h"
 #include "language/lang_table.h"
 #include "language/language_file.h"

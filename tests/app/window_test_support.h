@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/picture_pixels.h"
+#include "app/preview/picture_pixels.h"
 #include "support/exif_builder.h"
 class FrmMain;
 

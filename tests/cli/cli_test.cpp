@@ -90,7 +90,7 @@ TEST_F(CliTest, ReportsEndLinesWithLfOrCrLfAndAreSeparatedByOneEmptyLine) {
     const CliRun lf = RunTool({notJpeg_, notJpeg_});
     const std::string one =
         "Datei-Informationen:\n  Lokaler Pfad: " + notJpeg_ + "\n  Dateiname:    text.txt\n"
-        "  Dateigröße:   5 Byte\n\nStart of image (SOI) nicht erkannt.\n"
+        "  Dateigröße:   5 Byte\n\nKeine Bilddatei erkannt.\n"
         "Die Datei konnte nicht korrekt gelesen werden.\n";
     EXPECT_EQ(lf.out, one + "\n" + one);
 
@@ -198,7 +198,7 @@ TEST_F(CliTest, JsonGivesOneLineForEachFileInTheOrderGivenAndTheSameExitStatus) 
     EXPECT_EQ(lines[0]["status"], "complete");
     EXPECT_EQ(lines[0]["make"], "Canon");
     EXPECT_EQ(lines[1]["path"], notJpeg_);
-    EXPECT_EQ(lines[1]["error"], "Start of image (SOI) nicht erkannt.");
+    EXPECT_EQ(lines[1]["error"], "Keine Bilddatei erkannt.");
     EXPECT_EQ(lines[2]["path"], missing);
     EXPECT_EQ(lines[2]["status"], "not-readable");
     EXPECT_EQ(run.status, 1);
@@ -255,10 +255,10 @@ TEST_F(CliTest, JsonOfAFileNameThatIsNotUtf8IsStillJson) {
 
 TEST_F(CliTest, LanguageFileReplacesTheTexts) {
     const std::string language = folder_ + kSep + "English.lng";
-    fixture::WriteFile(language, "Main|OutFITitle=File information:\r\nMain|OutErrSOI=No JPEG.\r\n");
+    fixture::WriteFile(language, "Main|OutFITitle=File information:\r\nMain|OutErrNoPicture=No picture.\r\n");
     const CliRun run = RunTool({"--language", language, notJpeg_});
     EXPECT_EQ(run.out.substr(0, 18), "File information:\n");
-    EXPECT_NE(run.out.find("\nNo JPEG.\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\nNo picture.\n"), std::string::npos);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ const std::vector<std::string_view> kOtherKeys = {
     "Main|dlgOpenTitle", "Public|FilterJPEG", "Public|FilterAll",
     "Main|mnuFilePrev", "Main|mnuFileNext", "Main|mnuFileReload", "Main|mnuFileSave",
     "Public|FilterPictures", "Public|FilterText", "Main|dlgSaveTitle", "Main|msgSaveFailed",
+    "Main|msgFileNotFound", "Main|msgNotAFile", "Main|OutErrNoPicture", "Main|OutHint",
     "Settings|Title", "Settings|fraProgSet", "Settings|chkStyleXP", "Public|cmdOk",
     "Public|cmdCancel",
     "Main|mnuExtrasMap", "Settings|chkPreview",

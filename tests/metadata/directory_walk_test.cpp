@@ -193,6 +193,17 @@ TEST_F(DirectoryWalkTest, ReadsEveryDirectoryOfACameraFileInEitherByteOrder) {
     PictureInfo little = Walk(tiff);
     EXPECT_NEAR(little.Aperture, 5.6566, 1e-4);
     expected.Aperture = little.Aperture;
+    // The entries whose texts the language words, in the walk's order, values as handed on.
+    std::vector<std::pair<int, int>> worded;
+    for (const WordedEntry& entry : little.WordedEntries)
+        worded.emplace_back(entry.kind, entry.tag);
+    const std::vector<std::pair<int, int>> wordedTags = {
+        {kFirstDirectory, 0x0112}, {kFirstDirectory, 0x0128}, {kFirstDirectory, 0x0132},
+        {kExifDirectory, 0x9209},  {kExifDirectory, 0xA403},  {kGpsDirectory, 1},
+        {kGpsDirectory, 2},        {kGpsDirectory, 3},        {kGpsDirectory, 4},
+        {kGpsDirectory, 5},        {kGpsDirectory, 6}};
+    EXPECT_EQ(worded, wordedTags);
+    expected.WordedEntries = little.WordedEntries;
     EXPECT_EQ(little, expected);
 
     PictureInfo big = Walk(CanonFile(Order::BigEndian));

@@ -107,6 +107,26 @@ TEST(ProfileFile, WriteChangesOnlyItsKey) {
     EXPECT_EQ(Lines(FileBytes(path)), expected);
 }
 
+TEST(ProfileFile, RemovingAKeyTakesOnlyItsLine) {
+    const std::string path = Join(fixture::TestFolder("profile-remove"), "remove.ini");
+    fixture::WriteFile(path, "[Other]\r\nFile2=keep\r\n[recent]\r\nFILE1=a\r\nFile2=b\r\n");
+    ASSERT_TRUE(platform::RemoveProfileKey(path, "Recent", "file2"));
+    ASSERT_TRUE(platform::RemoveProfileKey(path, "Recent", "File3"));
+    const std::vector<std::string> expected = {"[Other]", "File2=keep", "[recent]", "FILE1=a"};
+    EXPECT_EQ(Lines(FileBytes(path)), expected);
+    EXPECT_EQ(platform::ReadProfileValue(path, "Recent", "File2", "gone", 16), "gone");
+}
+
+TEST(ProfileFile, RemovingASectionTakesItsHeaderAndLinesOnly) {
+    const std::string path = Join(fixture::TestFolder("profile-remove-section"), "remove.ini");
+    fixture::WriteFile(path, "[Other]\r\nFile1=keep\r\n[recent]\r\nFILE1=a\r\n\r\n; note\r\n"
+                             "[Window]\r\nLeft=1\r\n");
+    ASSERT_TRUE(platform::RemoveProfileSection(path, "Recent"));
+    ASSERT_TRUE(platform::RemoveProfileSection(path, "Missing"));
+    const std::vector<std::string> expected = {"[Other]", "File1=keep", "[Window]", "Left=1"};
+    EXPECT_EQ(Lines(FileBytes(path)), expected);
+}
+
 TEST(ProfileFile, TextsRoundTripThroughTheCodePage) {
     const std::string path = Join(fixture::TestFolder("profile-text"), "text.ini");
     ASSERT_TRUE(platform::WriteProfileValue(path, "Settings", "Language", "Espa\xC3\xB1ol.lng"));

@@ -210,7 +210,7 @@ TEST_F(ContainerReportTest, AnyOtherFileIsStillReadAsAJpegFile) {
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes);
         const ReportResult report = Report(bytes);
-        EXPECT_EQ(report.text, "Start of image (SOI) nicht erkannt.\r\n" + kNotReadable);
+        EXPECT_EQ(report.text, "Keine Bilddatei erkannt.\r\n" + kNotReadable);
         EXPECT_EQ(report.container, ContainerKind::Jpeg);
     }
     EXPECT_EQ(RunReport(folder_).container, std::nullopt);

@@ -372,7 +372,7 @@ TEST_F(JsonRecordTest, HostileTextsGiveValidJsonOfTheSameText) {
     ExifBuilder builder;
     builder.Add(builder.First(), 0x010F, Ascii(hostile));
     builder.Add(builder.First(), 0x8298, Raw(kAscii, 4, "\"}\0{"s));
-    LangTable["main|outerrsoi"] = "no \xC3 start \"here\"";
+    LangTable["main|outerrnopicture"] = "no \xC3 start \"here\"";
 
     const Json record = Record(File("hostile.jpg", builder.Jpeg()));
     EXPECT_EQ(record["make"], shown);
@@ -417,7 +417,8 @@ TEST_F(JsonRecordTest, AReportThatEndsEarlyGivesItsErrorLineAndNoValues) {
         {"a folder", folder_, std::nullopt, "Die Datei konnte nicht korrekt gelesen werden."},
         {"a missing file", folder_ + platform::kPathSeparator + "missing.jpg", std::nullopt,
          "Die Datei konnte nicht korrekt gelesen werden."},
-        {"no JPEG", File("notes.txt", "hello"), "jpeg", "Start of image (SOI) nicht erkannt."},
+        {"no picture", File("notes.txt", "hello"), "jpeg", "Keine Bilddatei erkannt."},
+        {"no JPEG", File("notes.jpg", "hello"), "jpeg", "Start of image (SOI) nicht erkannt."},
         {"no APP1", File("no-app1.jpg", "\xFF\xD8\xFF\xE0"s), "jpeg",
          "EXIF Application Marker (APP1) nicht erkannt."},
         {"a PNG file without EXIF", File("plain.png", PngFile("")), "png",
@@ -443,12 +444,12 @@ TEST_F(JsonRecordTest, AReportThatEndsEarlyGivesItsErrorLineAndNoValues) {
 }
 
 TEST_F(JsonRecordTest, TheErrorIsInTheActiveLanguage) {
-    LangTable["main|outerrsoi"] = "No start of image.";
+    LangTable["main|outerrnopicture"] = "No picture.";
     LangTable["main|outnotreadable"] = "The file could not be read.";
-    EXPECT_EQ(Record(File("notes.txt", "hello"))["error"], "No start of image.");
+    EXPECT_EQ(Record(File("notes.txt", "hello"))["error"], "No picture.");
     EXPECT_EQ(Record(folder_)["error"], "The file could not be read.");
     // A translator's empty text is an empty error.
-    LangTable["main|outerrsoi"] = "$$";
+    LangTable["main|outerrnopicture"] = "$$";
     EXPECT_EQ(Record(File("notes.txt", "hello"))["error"], "");
 }
 

@@ -83,6 +83,35 @@ TEST_F(ReportRunTest, FramingChecksEndWithTheirErrorLine) {
     }
 }
 
+// A file read as JPEG for want of another container is no picture at all unless its name or its
+// first byte says JPEG; then the JPEG checks speak.
+TEST_F(ReportRunTest, AFileThatIsNoPictureAtAllSaysSo) {
+    const std::string noPicture = "Keine Bilddatei erkannt.\r\n";
+    const std::string noSoi = "Start of image (SOI) nicht erkannt.\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const std::string& errorLine;
+    } cases[] = {
+        {"notes.txt", "no picture", noPicture},
+        {"empty.txt", "", noPicture},
+        {"scan.tif", "not a TIFF", noPicture},
+        {"no-extension", "\x89 cut", noPicture},
+        {"photo.JPG", "no picture", noSoi},
+        {"photo.jpe", "", noSoi},
+        {"cut.bin", "\xFF", noSoi},
+        {"marker.txt", "\xFF\xE0", noSoi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = File(c.name, c.bytes);
+        const ReportResult report = RunReport(path);
+        EXPECT_EQ(report.text, FileSection(path, c.name, std::to_string(c.bytes.size())) +
+                                   c.errorLine + kNotReadable);
+        EXPECT_EQ(report.ending, ReportEnding::CheckFailed);
+    }
+}
+
 TEST_F(ReportRunTest, FolderOrMissingFileGivesTheNotReadableLineAlone) {
     for (const std::string& path : {folder_, folder_ + kSep + "missing.jpg"}) {
         SCOPED_TRACE(path);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -188,34 +189,76 @@ std::string ReadProfileValue(const std::string& path, std::string_view section,
     return DecodeCodePage(value);
 }
 
-bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
-                        std::string_view value) {
-    const std::string sectionBytes = EncodeCodePage(Trim(section));
-    const std::string keyBytes = EncodeCodePage(Trim(key));
-    if (sectionBytes.empty() || keyBytes.empty()) return false;
+namespace {
+
+// Lets `change` edit the file's lines and writes them back whole when it changed them; false
+// when the file cannot be read or written.
+template <typename Change>
+bool ChangeLines(const std::string& path, Change change) {
     std::string file;
     struct stat status;
     const FileState state = ReadFileBytes(path, file, status);
     if (state == FileState::Unreadable) return false;
     if (state == FileState::Read && IsReadOnly(status, path)) return false;
     std::vector<std::string> lines = SplitLines(file);
-    const Place place = FindKey(lines, sectionBytes, keyBytes);
-    const std::string valueBytes = EncodeCodePage(value);
-    if (place.keyLine) {
-        std::string& line = lines[*place.keyLine];
-        line = std::string(SplitKeyLine(line)->key) + "=" + valueBytes;
-    } else if (place.sectionLine) {
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.insertAt),
-                     keyBytes + "=" + valueBytes);
-    } else {
-        lines.push_back("[" + sectionBytes + "]");
-        lines.push_back(keyBytes + "=" + valueBytes);
-    }
+    if (!change(lines)) return true;
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
     return ReplaceFile(path, bytes,
                        state == FileState::Read ? std::optional<mode_t>(status.st_mode & 07777)
                                                 : std::nullopt);
+}
+
+// The key's line set to `value`, or taken out when there is none.
+bool ChangeKeyLine(const std::string& path, std::string_view section, std::string_view key,
+                   std::optional<std::string_view> value) {
+    const std::string sectionBytes = EncodeCodePage(Trim(section));
+    const std::string keyBytes = EncodeCodePage(Trim(key));
+    if (sectionBytes.empty() || keyBytes.empty()) return false;
+    return ChangeLines(path, [&](std::vector<std::string>& lines) {
+        const Place place = FindKey(lines, sectionBytes, keyBytes);
+        const std::string valueBytes = EncodeCodePage(value.value_or(""));
+        if (!value) {
+            if (!place.keyLine) return false;
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*place.keyLine));
+        } else if (place.keyLine) {
+            std::string& line = lines[*place.keyLine];
+            line = std::string(SplitKeyLine(line)->key) + "=" + valueBytes;
+        } else if (place.sectionLine) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.insertAt),
+                         keyBytes + "=" + valueBytes);
+        } else {
+            lines.push_back("[" + sectionBytes + "]");
+            lines.push_back(keyBytes + "=" + valueBytes);
+        }
+        return true;
+    });
+}
+
+}  // namespace
+
+bool WriteProfileValue(const std::string& path, std::string_view section, std::string_view key,
+                        std::string_view value) {
+    return ChangeKeyLine(path, section, key, value);
+}
+
+bool RemoveProfileKey(const std::string& path, std::string_view section, std::string_view key) {
+    return ChangeKeyLine(path, section, key, std::nullopt);
+}
+
+bool RemoveProfileSection(const std::string& path, std::string_view section) {
+    const std::string sectionBytes = EncodeCodePage(Trim(section));
+    if (sectionBytes.empty()) return false;
+    return ChangeLines(path, [&](std::vector<std::string>& lines) {
+        const auto isHeader = [](const std::string& line) { return SectionName(line).has_value(); };
+        const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            const auto name = SectionName(line);
+            return name && SameName(*name, sectionBytes);
+        });
+        if (first == lines.end()) return false;
+        lines.erase(first, std::find_if(first + 1, lines.end(), isHeader));
+        return true;
+    });
 }
 
 }  // namespace platform

@@ -28,4 +28,14 @@ bool WriteProfileValue(const std::string& path, std::string_view section, std::s
                                       Utf8ToWide(value).c_str(), Utf8ToWide(path).c_str()) == TRUE;
 }
 
+bool RemoveProfileKey(const std::string& path, std::string_view section, std::string_view key) {
+    return WritePrivateProfileStringW(Utf8ToWide(section).c_str(), Utf8ToWide(key).c_str(),
+                                      nullptr, Utf8ToWide(path).c_str()) == TRUE;
+}
+
+bool RemoveProfileSection(const std::string& path, std::string_view section) {
+    return WritePrivateProfileStringW(Utf8ToWide(section).c_str(), nullptr, nullptr,
+                                      Utf8ToWide(path).c_str()) == TRUE;
+}
+
 }  // namespace platform

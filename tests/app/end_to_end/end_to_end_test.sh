@@ -91,15 +91,14 @@ cmp "$first/fotoskop.exe.manifest" "$work/expected.manifest" || fail "manifest t
 # Neither the restart nor a photo whose path the settings file cannot hold writes settings.
 [ ! -e "$first/fotoskop.ini" ] || fail "a settings file was written"
 
-# Open a JPEG through the open dialog, by keystrokes.
+# Open a JPEG through the open dialog, by a name typed into its empty name box.
 focus "$main_title"
 xdotool key ctrl+o
-wait_for window_exists "JPEG-Datei öffnen" || fail "the open dialog did not appear"
-focus "JPEG-Datei öffnen"
-xdotool key ctrl+a
+wait_for window_exists "Foto öffnen" || fail "the open dialog did not appear"
+focus "Foto öffnen"
 xdotool type --delay 20 "$(windows_path "$first/sample.jpg")"
 xdotool key Return
-wait_for window_gone "JPEG-Datei öffnen" || fail "the open dialog did not close"
+wait_for window_gone "Foto öffnen" || fail "the open dialog did not close"
 wait_for shows "$first/sample.jpg" || fail "the window's report differs from the tool's"
 grep -q "Canon PowerShot A80" "$work/expected.txt" || fail "the report lacks the model"
 cp "$work/expected.txt" "$work/sample.txt"
@@ -141,6 +140,25 @@ printf typed > "$work/typed.txt"
 wait_for report_is "$work/typed.txt" || fail "typing after the start did not reach the report box"
 exit_through_menu
 cmp "$second/fotoskop.ini" "$work/expected.ini" || fail "a session without changes wrote settings"
+
+# A missing file named on the command line is told in a message box; behind it the window
+# shows its hint, and nothing is written.
+missing=$second/missing.jpg
+start_program "$second" fotoskop.exe "$(windows_path "$missing")"
+missing_told() {
+    run_wine "$helper" dialog-texts Fotoskop > "$work/told.txt" &&
+        grep -qF "Die Datei $(windows_path "$missing") wurde nicht gefunden." "$work/told.txt"
+}
+wait_for missing_told || fail "no message for the missing file"
+# The message box is the newest window of that title.
+wait_for xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Fotoskop$' | tail -n 1)"
+xdotool key Return
+wait_for eval '! run_wine "$helper" dialog-texts Fotoskop' || fail "the message did not close"
+printf 'Foto \303\266ffnen (Strg+O) oder hierher ziehen' > "$work/hint.txt"
+report_is "$work/hint.txt" || fail "the window behind the message lacks its hint"
+title_is Fotoskop || fail "the title after a missing file"
+exit_through_menu
+cmp "$second/fotoskop.ini" "$work/expected.ini" || fail "a missing file wrote settings"
 
 # A folder of photos whose names sort naturally, started with the first one at a stored place.
 browse=$work/browse
@@ -224,11 +242,10 @@ if ls "$browse" | grep -q '\.tmp$'; then fail "a failed save left a file behind"
 xdotool mousemove 300 90 mousedown 1 mousemove 330 110 mousemove 350 120 mouseup 1
 wait_for place_is "150 110 900 700" || fail "the window did not follow the mouse"
 exit_through_menu
-# The photos opened are the recent files, newest first.
+# The photo of the start is the one recent file: the steps and the reload add none.
 {
     printf '[Settings]\r\nUseStyleXP=0\r\n[Window]\r\nLeft=150\r\nTop=110\r\nWidth=900\r\nHeight=700\r\nMaximized=0\r\n'
-    printf '[Recent]\r\nFile1=%s\r\nFile2=%s\r\nFile3=%s\r\n' "$(windows_path "$browse/b9.jpg")" \
-        "$(windows_path "$browse/b10.jpg")" "$(windows_path "$browse/a.jpg")"
+    printf '[Recent]\r\nFile1=%s\r\n' "$(windows_path "$browse/a.jpg")"
 } > "$work/expected.ini"
 cmp "$browse/fotoskop.ini" "$work/expected.ini" || fail "the settings after browsing"
 
