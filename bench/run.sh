@@ -4,7 +4,8 @@
 #   takes and on one (the hidden option --threads=1), (c) a JPEG of 120 MB,
 #   (d) one camera-sized file of every other container against the peers that read them,
 #   (e) a raw file of 100 MB against one of 100 KB, (f) a folder tree of 525 files of every
-#   container with -r, (g) the same tree as JSON.
+#   container with -r, on one thread too, (g) the same tree as JSON.
+# (a), (b) and (f) also time the read floor (bench/floor_read.c: open, read 64 KiB, close).
 # Prints wall time and peak memory, and fotoskop-report's ratio against each peer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,6 +24,8 @@ data=build/bench
 rm -rf "$data"
 build/native/tools/make-bench-files "$data"
 ours=$root/build/native/src/fotoskop-report
+floor=$root/build/native/bench-floor
+cc -O2 -static -o "$floor" bench/floor_read.c
 
 # name and command prefix of each tool; the file names follow.
 tools=("fotoskop-report|$ours")
@@ -91,10 +94,14 @@ report() {  # title, files, warmup, runs[, name of the array of tools, tools oth
 }
 
 echo "== start-up: /bin/true $(mean_ms /bin/true 20 200) ms"
-report "(a) one camera-sized file ($(du -h $data/typical.jpg | cut -f1))" "$data/typical.jpg" 20 200
+single_tools=("${tools[0]}" "floor|$floor" "${tools[@]:1}")
+report "(a) one camera-sized file ($(du -h $data/typical.jpg | cut -f1))" "$data/typical.jpg" 20 200 \
+    single_tools
+echo "(a) ours / floor: $(ratio "${measured_ms[fotoskop-report]}" "${measured_ms[floor]}")"
 batch=$(echo "$data"/batch/*.jpg)
-# The single thread is timed right before jhead, as the machine's load changes.
-batch_tools=("${tools[0]}" "one thread|$ours --threads=1" "${tools[@]:1}")
+# The single thread is timed right after the floor and right before jhead, as the machine's
+# load changes.
+batch_tools=("${tools[0]}" "floor|$floor" "one thread|$ours --threads=1" "${tools[@]:1}")
 report "(b) batch of 500 files in one call" "$batch" 3 10 batch_tools
 printf '(b) files per second:'
 for entry in "${batch_tools[@]}"; do
@@ -102,6 +109,8 @@ for entry in "${batch_tools[@]}"; do
     printf ' %s %s' "$name" "$(awk -v ms="${measured_ms[$name]}" 'BEGIN { printf "%.0f", 500000 / ms }')"
 done
 echo
+echo "(b) one thread / floor: $(ratio "${measured_ms[one thread]}" "${measured_ms[floor]}")" \
+     "(goal at most 1.1)"
 if [ -n "${measured_ms[jhead]:-}" ]; then
     echo "(b) files per second, times jhead's: fotoskop-report" \
          "$(ratio "${measured_ms[jhead]}" "${measured_ms[fotoskop-report]}"), one thread" \
@@ -156,12 +165,16 @@ echo "fotoskop-report: small $small_ms ms, peak $(peak_kib "$ours $data/raw-smal
 tree=$data/tree
 tree_list=$(find "$tree" -type f | LC_ALL=C sort)
 tree_files=$(echo "$tree_list" | wc -l)
-tree_rows=("fotoskop-report -r|$ours -r $tree")
+tree_rows=("fotoskop-report -r|$ours -r $tree" "floor (walks the tree)|$floor $tree"
+           "one thread -r|$ours --threads=1 -r $tree")
 command -v exiftool >/dev/null && tree_rows+=("exiftool -fast -r|exiftool -fast -r $tree")
 command -v exiv2 >/dev/null && tree_rows+=("exiv2 (file list)|exiv2 $(echo $tree_list)")
 tree_size=$(du -sh "$tree" | cut -f1)
 measure_rows "(f) a tree of $tree_files files of every container ($tree_size), with -r" 1 3 \
     "$tree_files" "${tree_rows[@]}"
+
+echo "(f) one thread / floor: $(ratio "${measured_ms[one thread -r]}" "${measured_ms[floor (walks the tree)]}")" \
+     "(goal at most 1.1)"
 
 json_rows=("fotoskop-report --json -r|$ours --json -r $tree")
 if command -v exiftool >/dev/null; then

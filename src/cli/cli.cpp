@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <span>
 #include <thread>
@@ -10,6 +11,7 @@
 
 #include "cli/folder_tree.h"
 #include "cli/progress_line.h"
+#include "cli/report_queue.h"
 #include "common/app_paths.h"
 #include "common/number_format.h"
 #include "common/supported_files.h"
@@ -119,60 +121,36 @@ void UseLfLineEnds(std::string& report) {
     report.resize(kept + report.size() - start);
 }
 
-// Files are reported in blocks; within a block several threads make the reports, and they
-// are written in the order given. One thread writes smaller blocks: the memory of a block's
-// reports then serves the next block instead of new memory for every report.
-constexpr std::size_t kBatchBlock = 1024;
-constexpr std::size_t kOneThreadBlock = 32;
+// Threads report files while the walk goes on, and the reports are written in the order the
+// files were found. A run of few files given by name takes fewer threads: starting one costs
+// more than a report.
 constexpr std::size_t kFilesPerThread = 16;
-constexpr std::size_t kMaxThreads = 8;
 
-// The threads that report `count` files.
-std::size_t ThreadsFor(std::size_t count, const Options& options) {
+// The threads that report the files: the machine's cores, or fewer when asked.
+std::size_t ThreadsFor(const Options& options, bool anyFolder) {
     if (!kPictureInfoPerThread) return 1;
-    return std::max<std::size_t>(
-        1, std::min<std::size_t>({std::thread::hardware_concurrency(),
-                                  options.maxThreads.value_or(kMaxThreads), kMaxThreads,
-                                  count / kFilesPerThread}));
+    std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    if (options.maxThreads) threads = std::min(threads, *options.maxThreads);
+    if (!anyFolder) threads = std::min(threads, options.files.size() / kFilesPerThread);
+    return std::max<std::size_t>(threads, 1);
 }
 
 // The report of one file as the output wants it: the text with the output's line ends, or
 // its JSON line. Run on the thread that made the report, whose PicInfo holds the record.
-void MakeOutput(const std::string& file, const Options& options, ReportResult& report) {
+QueuedOutput MakeOutput(const TreeFile& file, const Options& options) {
+    ReportResult report;
+    if (file.folder) {
+        platform::InputFile opened(*file.folder, file.name);
+        report = RunReport(file.path, opened);
+    } else {
+        report = RunReport(file.path);
+    }
     if (options.json) {
-        report.text = JsonRecord(file, report, PicInfo) + (options.crlf ? "\r\n" : "\n");
+        report.text = JsonRecord(file.path, report, PicInfo) + (options.crlf ? "\r\n" : "\n");
     } else if (!options.crlf) {
         UseLfLineEnds(report.text);
     }
-}
-
-// The reports of `files`, their text already as the output wants it. The calling thread
-// keeps `progress` up to date; `doneBefore` files were reported in earlier blocks.
-void MakeReports(std::span<const std::string> files, const Options& options,
-                 std::size_t doneBefore, ProgressLine& progress,
-                 std::vector<ReportResult>& reports) {
-    reports.assign(files.size(), ReportResult{});
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
-    auto work = [&](bool callingThread) {
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            reports[i] = RunReport(files[i]);
-            MakeOutput(files[i], options, reports[i]);
-            const std::size_t count = ++done;
-            if (callingThread) progress.Update(doneBefore + count);
-        }
-    };
-    const std::size_t threads = ThreadsFor(files.size(), options);
-    if (threads == 1) {
-        work(true);
-        return;
-    }
-    // Read once before the threads share them.
-    ReportNumberSeparators();
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work, false);
-    work(true);
-    for (std::thread& helper : helpers) helper.join();
+    return {std::move(report.text), report.ending != ReportEnding::Complete, false};
 }
 
 bool IsFolder(const std::string& path) {
@@ -180,25 +158,95 @@ bool IsFolder(const std::string& path) {
     return attributes && (*attributes & platform::kAttributeDirectory) != 0;
 }
 
-// The files to report, in order: the arguments, and with -r the photo files below each one
-// that is a folder. A folder that cannot be read is named on standard error and fails the run.
-std::vector<std::string> FilesToReport(const Options& options, TextSink& err, int& status) {
-    std::vector<std::string> paths = platform::AbsolutePaths(options.files);
-    if (!options.recursive) return paths;
-    TreeFiles found;
+// Hands on the files to report, in order: the arguments, and with -r the photo files below
+// each one that is a folder; and the line that names a folder that cannot be read.
+void FindFiles(const Options& options, const std::vector<std::string>& paths,
+               const std::function<void(TreeFile)>& file,
+               const std::function<void(std::string)>& errorLine) {
+    const TreeWalk walk{file, [&errorLine](UnreadableFolder folder) {
+                            errorLine("fotoskop-report: cannot read folder " +
+                                      PlainText(folder.path) + ": " + folder.reason + "\n");
+                        }};
     for (const std::string& path : paths) {
-        if (IsFolder(path)) {
-            CollectTreeFiles(path, HasSupportedExtension, found);
+        if (options.recursive && IsFolder(path)) {
+            WalkTreeFiles(path, HasSupportedExtension, walk);
         } else {
-            found.files.push_back(path);
+            file({path, nullptr, {}});
         }
     }
-    for (const UnreadableFolder& folder : found.unreadable) {
-        err.Write("fotoskop-report: cannot read folder " + PlainText(folder.path) + ": " +
-                  folder.reason + "\n");
-        status = 1;
+}
+
+// Writes the outputs in order, keeping the progress line out of their way.
+class OutputWriter {
+public:
+    OutputWriter(const Options& options, TextSink& out, TextSink& err, ProgressLine& progress)
+        : options_(options), out_(out), err_(err), progress_(progress) {}
+
+    void Write(const QueuedOutput& output, std::size_t found) {
+        if (output.failed) status_ = 1;
+        if (output.toError) {
+            progress_.Clear();
+            err_.Write(output.text);
+            return;
+        }
+        // JSON lines follow one another; reports are kept apart by an empty line.
+        if (written_ > 0 && !options_.json) out_.Write(options_.crlf ? "\r\n" : "\n");
+        // On one terminal the reports must not run into the progress line.
+        if (out_.IsTerminal()) progress_.Clear();
+        out_.Write(output.text);
+        if (out_.IsTerminal()) out_.Flush();
+        progress_.Update(++written_, found);
     }
-    return std::move(found.files);
+    int Status() const { return status_; }
+
+private:
+    const Options& options_;
+    TextSink& out_;
+    TextSink& err_;
+    ProgressLine& progress_;
+    std::size_t written_ = 0;
+    int status_ = 0;
+};
+
+// One thread walks and reports, writing each report as it is made.
+void ReportOnOneThread(const Options& options, const std::vector<std::string>& paths,
+                       OutputWriter& writer) {
+    std::size_t found = 0;
+    FindFiles(
+        options, paths,
+        [&](TreeFile file) { writer.Write(MakeOutput(file, options), ++found); },
+        [&](std::string line) { writer.Write({std::move(line), true, true}, found); });
+}
+
+// The walk on a thread of its own, `threads` threads reporting, the calling one writing.
+void ReportOnThreads(const Options& options, const std::vector<std::string>& paths,
+                     std::size_t threads, OutputWriter& writer) {
+    // Read once before the threads share them.
+    ReportNumberSeparators();
+    ReportQueue queue;
+    std::thread walk([&] {
+        FindFiles(
+            options, paths, [&queue](TreeFile file) { queue.Add({std::move(file), {}}); },
+            [&queue](std::string line) { queue.Add({{}, std::move(line)}); });
+        queue.Finish();
+    });
+    std::vector<std::thread> reporters;
+    for (std::size_t t = 0; t < threads; ++t) {
+        reporters.emplace_back([&] {
+            std::size_t place = 0;
+            while (std::optional<QueuedJob> job = queue.Take(place)) {
+                queue.Put(place, job->errorLine.empty()
+                                     ? MakeOutput(job->file, options)
+                                     : QueuedOutput{std::move(job->errorLine), true, true});
+            }
+        });
+    }
+    std::size_t found = 0;
+    while (const std::optional<QueuedOutput> output = queue.Next(found)) {
+        writer.Write(*output, found);
+    }
+    walk.join();
+    for (std::thread& reporter : reporters) reporter.join();
 }
 
 }  // namespace
@@ -224,26 +272,16 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
         LoadLanguageFile(*options->language);
     }
 
-    const std::string_view separator = options->crlf ? "\r\n" : "\n";
-    int status = 0;
-    const std::vector<std::string> files = FilesToReport(*options, err, status);
-    ProgressLine progress(err, files.size(), files.size() > 1 && err.IsTerminal());
-    std::vector<ReportResult> reports;
-    const std::size_t block =
-        ThreadsFor(files.size(), *options) > 1 ? kBatchBlock : kOneThreadBlock;
-    for (std::size_t first = 0; first < files.size(); first += block) {
-        const std::size_t count = std::min(block, files.size() - first);
-        MakeReports(std::span(files).subspan(first, count), *options, first, progress, reports);
-        // On one terminal the reports must not run into the progress line.
-        if (out.IsTerminal()) progress.Clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            // JSON lines follow one another; reports are kept apart by an empty line.
-            if (first + i > 0 && !options->json) out.Write(separator);
-            out.Write(reports[i].text);
-            if (reports[i].ending != ReportEnding::Complete) status = 1;
-        }
-        if (out.IsTerminal()) out.Flush();
+    const std::vector<std::string> paths = platform::AbsolutePaths(options->files);
+    const bool anyFolder = options->recursive && std::any_of(paths.begin(), paths.end(), IsFolder);
+    ProgressLine progress(err, paths.size(), (paths.size() > 1 || anyFolder) && err.IsTerminal());
+    OutputWriter writer(*options, out, err, progress);
+    const std::size_t threads = ThreadsFor(*options, anyFolder);
+    if (threads == 1) {
+        ReportOnOneThread(*options, paths, writer);
+    } else {
+        ReportOnThreads(*options, paths, threads, writer);
     }
     progress.Clear();
-    return status;
+    return writer.Status();
 }

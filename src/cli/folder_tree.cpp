@@ -1,9 +1,10 @@
 #include "cli/folder_tree.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
+#include <vector>
 
-#include "platform/folders.h"
 #include "platform/platform.h"
 
 namespace {
@@ -16,15 +17,32 @@ std::string Joined(const std::string& folder, const std::string& name) {
 // A folder being walked: its entries in order and the next one to take.
 struct OpenFolder {
     std::string path;
+    std::shared_ptr<const platform::OpenedFolder> held;
     std::vector<platform::FolderEntry> entries;
     std::size_t next = 0;
 };
 
-std::optional<OpenFolder> Open(const std::string& path, TreeFiles& found) {
+// The folder held open while fewer than kMostOpenFolders are, for as long as the walk or a
+// file found in it needs it; null otherwise.
+std::shared_ptr<platform::OpenedFolder> HoldOpen(const std::string& path,
+                                                 const std::shared_ptr<std::atomic<int>>& open) {
+    if (open->fetch_add(1) >= kMostOpenFolders) {
+        --*open;
+        return nullptr;
+    }
+    return {new platform::OpenedFolder(path), [open](platform::OpenedFolder* folder) {
+                delete folder;
+                --*open;
+            }};
+}
+
+std::optional<OpenFolder> Open(const std::string& path, const std::shared_ptr<std::atomic<int>>& open,
+                               const TreeWalk& to) {
     std::string reason;
-    auto entries = platform::ListFolderEntries(path, reason);
+    std::shared_ptr<platform::OpenedFolder> held = HoldOpen(path, open);
+    auto entries = held ? held->Entries(reason) : platform::ListFolderEntries(path, reason);
     if (!entries) {
-        found.unreadable.push_back({path, reason});
+        to.unreadable({path, reason});
         return std::nullopt;
     }
     // std::string compares its characters as unsigned bytes.
@@ -32,28 +50,30 @@ std::optional<OpenFolder> Open(const std::string& path, TreeFiles& found) {
               [](const platform::FolderEntry& a, const platform::FolderEntry& b) {
                   return a.name < b.name;
               });
-    return OpenFolder{path, std::move(*entries)};
+    return OpenFolder{path, std::move(held), std::move(*entries)};
 }
 
 }  // namespace
 
-void CollectTreeFiles(const std::string& folder, bool (*wanted)(std::string_view name),
-                      TreeFiles& found) {
+void WalkTreeFiles(const std::string& folder, bool (*wanted)(std::string_view name),
+                   const TreeWalk& to) {
+    // Shared with the files handed on, which may outlive the walk.
+    const auto open = std::make_shared<std::atomic<int>>(0);
     // An explicit stack: a deep tree costs no call depth.
-    std::vector<OpenFolder> open;
-    if (auto root = Open(folder, found)) open.push_back(std::move(*root));
-    while (!open.empty()) {
-        OpenFolder& top = open.back();
+    std::vector<OpenFolder> stack;
+    if (auto root = Open(folder, open, to)) stack.push_back(std::move(*root));
+    while (!stack.empty()) {
+        OpenFolder& top = stack.back();
         if (top.next == top.entries.size()) {
-            open.pop_back();
+            stack.pop_back();
             continue;
         }
         const platform::FolderEntry& entry = top.entries[top.next++];
-        const std::string path = Joined(top.path, entry.name);
+        std::string path = Joined(top.path, entry.name);
         if (entry.kind == platform::EntryKind::File && wanted(entry.name)) {
-            found.files.push_back(path);
+            to.file({std::move(path), top.held, entry.name});
         } else if (entry.kind == platform::EntryKind::Folder) {
-            if (auto inner = Open(path, found)) open.push_back(std::move(*inner));
+            if (auto inner = Open(path, open, to)) stack.push_back(std::move(*inner));
         }
     }
 }

@@ -1,22 +1,38 @@
 // The files of folder trees, for the recursive report.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/folders.h"
 
 struct UnreadableFolder {
     std::string path;
     std::string reason;  // the system's words
 };
 
-struct TreeFiles {
-    std::vector<std::string> files;
-    std::vector<UnreadableFolder> unreadable;
+// A file found in a tree: its path, and its folder while that is held open, so that the file
+// opens by its name alone.
+struct TreeFile {
+    std::string path;
+    std::shared_ptr<const platform::OpenedFolder> folder;  // null: the file opens by its path
+    std::string name;
 };
 
-// Appends to `found` the path of every file below `folder` whose name `wanted` accepts, depth
+struct TreeWalk {
+    std::function<void(TreeFile)> file;
+    std::function<void(UnreadableFolder)> unreadable;
+};
+
+// A walk holds no more than this many folders open at once, counted until the last file
+// found in each is done with; the files of further folders open by their paths.
+inline constexpr int kMostOpenFolders = 64;
+
+// Hands `to` every file below `folder` whose name `wanted` accepts as it finds them, depth
 // first: each folder's entries in the byte order of their names, a subfolder's files at its
-// place among them. Links to folders are not followed, so the walk cannot run in a circle.
-void CollectTreeFiles(const std::string& folder, bool (*wanted)(std::string_view name),
-                      TreeFiles& found);
+// place among them; and every folder that cannot be read. Links to folders are not followed,
+// so the walk cannot run in a circle.
+void WalkTreeFiles(const std::string& folder, bool (*wanted)(std::string_view name),
+                   const TreeWalk& to);

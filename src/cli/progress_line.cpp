@@ -10,6 +10,11 @@ constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
 ProgressLine::ProgressLine(TextSink& err, std::size_t total, bool shown, Now now)
     : err_(err), total_(total), shown_(shown), now_(now), start_(now()) {}
 
+void ProgressLine::Update(std::size_t done, std::size_t total) {
+    total_ = total;
+    Update(done);
+}
+
 void ProgressLine::Update(std::size_t done) {
     if (!shown_) return;
     const Clock::time_point now = now_();

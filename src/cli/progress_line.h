@@ -18,6 +18,8 @@ public:
     // `done` files are reported. The line appears once a second has passed since the start
     // and is then redrawn at most ten times a second.
     void Update(std::size_t done);
+    // The same while a walk still finds files: `total` of them so far.
+    void Update(std::size_t done, std::size_t total);
     // Takes the line away again, so that other output starts at the left margin.
     void Clear();
 

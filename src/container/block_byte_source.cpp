@@ -4,32 +4,41 @@
 #include <utility>
 
 std::string_view BlockByteSource::View(std::int64_t offset, std::int64_t length) {
-    if (offset < block_.offset || !RangeInside(offset - block_.offset, length, block_.length)) {
-        throw ReadFailure{};
-    }
+    if (!Contains(offset, length)) throw ReadFailure{};
     return file_.View(offset, length);
 }
 
+bool BlockByteSource::Contains(std::int64_t offset, std::int64_t length) const {
+    return offset >= block_.offset && RangeInside(offset - block_.offset, length, block_.length);
+}
+
 PiecedByteSource::PiecedByteSource(ByteSource& file, std::vector<FileRange> pieces)
-    : file_(file), pieces_(std::move(pieces)), size_(TotalLength(pieces_)) {}
+    : file_(file), pieces_(std::move(pieces)) {
+    starts_.reserve(pieces_.size());
+    for (const FileRange& piece : pieces_) {
+        starts_.push_back(size_);
+        size_ += piece.length;
+    }
+}
 
 std::string_view PiecedByteSource::View(std::int64_t offset, std::int64_t length) {
     if (!RangeInside(offset, length, size_)) throw ReadFailure{};
+    if (length == 0) return {};
+    // The one piece holding the whole range is read from without a copy; a range over several
+    // is gathered, from the piece that holds its first byte on.
+    auto piece = static_cast<std::size_t>(
+        std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin() - 1);
+    std::int64_t from = offset - starts_[piece];
+    if (length <= pieces_[piece].length - from) {
+        return file_.View(pieces_[piece].offset + from, length);
+    }
     std::string& bytes = gathered_;
     bytes.clear();
     bytes.reserve(static_cast<std::size_t>(length));
-    std::int64_t pieceStart = 0;
-    for (const FileRange& piece : pieces_) {
-        if (length == 0) break;
-        const std::int64_t pieceEnd = pieceStart + piece.length;
-        if (offset < pieceEnd) {
-            const std::int64_t from = offset - pieceStart;
-            const std::int64_t count = std::min(length, piece.length - from);
-            bytes += file_.View(piece.offset + from, count);
-            offset += count;
-            length -= count;
-        }
-        pieceStart = pieceEnd;
+    for (; length > 0; ++piece, from = 0) {
+        const std::int64_t count = std::min(length, pieces_[piece].length - from);
+        bytes += file_.View(pieces_[piece].offset + from, count);
+        length -= count;
     }
     return bytes;
 }

@@ -25,6 +25,8 @@ public:
     // One past the block's last position.
     std::int64_t Size() const override { return block_.offset + block_.length; }
     std::string_view View(std::int64_t offset, std::int64_t length) override;
+    bool Contains(std::int64_t offset, std::int64_t length) const override;
+    void Hold(std::int64_t offset, std::int64_t length) override { file_.Hold(offset, length); }
 
 private:
     ByteSource& file_;
@@ -44,6 +46,7 @@ public:
 private:
     ByteSource& file_;
     std::vector<FileRange> pieces_;
+    std::vector<std::int64_t> starts_;  // the position of each piece's first byte
     std::int64_t size_ = 0;
     std::string gathered_;  // the bytes of the last read
 };

@@ -1,6 +1,8 @@
 #include "container/chunk_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "container/byte_fields.h"
 
@@ -32,22 +34,51 @@ bool PlausibleType(std::string_view type) {
     return std::all_of(type.begin(), type.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
-// True when chunks follow one another from `position` up to the end of `tail` or to a chunk
-// of type `last`.
-bool ChainReachesEnd(std::string_view tail, std::int64_t position, const ChunkFormat& format,
-                     std::string_view last) {
-    const auto end = static_cast<std::int64_t>(tail.size());
-    for (int seen = 0; seen < kMaxChunks; ++seen) {
-        if (position == end) return true;
-        if (end - position < kHeaderLength) return false;
-        const std::optional<Chunk> chunk = ParseChunk(
-            tail.substr(static_cast<std::size_t>(position), kHeaderLength), format, position, end);
-        if (!chunk || !PlausibleType(chunk->type)) return false;
-        if (chunk->type == last) return true;
-        position = chunk->end;
+// Whether the chunks from a place of a tail on follow one another up to its end or to a chunk
+// of type `last`, learnt once for each place: every chain walked marks the places it passed.
+class TailChains {
+public:
+    TailChains(std::string_view tail, const ChunkFormat& format, std::string_view last)
+        : tail_(tail), format_(format), last_(last), known_(tail.size() + 1, Unknown) {}
+
+    bool ReachesEnd(std::int64_t position) {
+        passed_.clear();
+        Known result = Fails;
+        const auto end = static_cast<std::int64_t>(tail_.size());
+        for (;;) {
+            if (known_[static_cast<std::size_t>(position)] != Unknown) {
+                result = known_[static_cast<std::size_t>(position)];
+                break;
+            }
+            passed_.push_back(position);
+            if (position == end) {
+                result = Reaches;
+                break;
+            }
+            if (end - position < kHeaderLength) break;
+            const std::optional<Chunk> chunk =
+                ParseChunk(tail_.substr(static_cast<std::size_t>(position), kHeaderLength),
+                           format_, position, end);
+            if (!chunk || !PlausibleType(chunk->type)) break;
+            if (chunk->type == last_) {
+                result = Reaches;
+                break;
+            }
+            position = chunk->end;  // always further on: a header has 8 bytes
+        }
+        for (const std::int64_t place : passed_) known_[static_cast<std::size_t>(place)] = result;
+        return result == Reaches;
     }
-    return false;
-}
+
+private:
+    enum Known : std::uint8_t { Unknown, Reaches, Fails };
+
+    std::string_view tail_;
+    const ChunkFormat& format_;
+    std::string_view last_;
+    std::vector<Known> known_;
+    std::vector<std::int64_t> passed_;
+};
 
 }  // namespace
 
@@ -55,8 +86,10 @@ ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkLis
                      std::string_view wanted, std::span<const std::string_view> picture,
                      std::string_view last) {
     std::int64_t position = list.start;
-    for (int seen = 0; position < list.end; ++seen) {
-        if (seen == kMaxChunks || list.end - position < kHeaderLength) throw ReadFailure{};
+    for (std::int64_t headerBytes = 0; position < list.end; headerBytes += kHeaderLength) {
+        if (headerBytes == kMostChunkHeaderBytes || list.end - position < kHeaderLength) {
+            throw ReadFailure{};
+        }
         const std::optional<Chunk> chunk =
             ParseChunk(file.Read(position, kHeaderLength), format, position, list.end);
         if (!chunk) throw ReadFailure{};
@@ -77,11 +110,12 @@ std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format
     for (const std::int64_t length : {kShortTailLength, kTailLength}) {
         const std::int64_t tailStart = std::max(from, list.end - length);
         const std::string tail = file.Read(tailStart, list.end - tailStart);
+        TailChains chains(tail, format, last);
         for (std::size_t found = tail.find(wanted); found != std::string::npos;
              found = tail.find(wanted, found + 1)) {
             if (found < typeAt) continue;
             const auto position = static_cast<std::int64_t>(found - typeAt);
-            if (!ChainReachesEnd(tail, position, format, last)) continue;
+            if (!chains.ReachesEnd(position)) continue;
             return ParseChunk(std::string_view(tail).substr(found - typeAt, kHeaderLength),
                               format, tailStart + position, list.end);
         }

@@ -33,8 +33,9 @@ struct ChunkList {
     std::int64_t end;
 };
 
-// A walk through a list looks at no more than this many chunks.
-inline constexpr int kMaxChunks = 4096;
+// A walk through a list reads no more than this many bytes of chunk headers: a million chunks,
+// far beyond any file's, little enough that a crafted list costs a moment.
+inline constexpr std::int64_t kMostChunkHeaderBytes = 8 * 1024 * 1024;
 
 struct ChunkWalk {
     std::optional<Chunk> wanted;            // the first chunk of the wanted type
@@ -44,7 +45,7 @@ struct ChunkWalk {
 // Walks the list from its start until a chunk of type `wanted`, a chunk of one of the
 // `picture` types (the walk stops there: it never steps through picture data), a chunk of
 // type `last` or the end of the list. Fails on a chunk that does not fit into the list,
-// bytes too few for a header, or more than kMaxChunks chunks.
+// bytes too few for a header, or more than kMostChunkHeaderBytes of headers.
 ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkList& list,
                      std::string_view wanted, std::span<const std::string_view> picture,
                      std::string_view last);
@@ -53,9 +54,9 @@ ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkLis
 // Only the list's last kTailLength bytes are looked at: first the last kShortTailLength, which
 // hold what usually follows a picture, then all of them. A place there counts as a chunk when
 // the chunks from it on follow one another up to the end of the list or to a chunk of type
-// `last`.
+// `last`. Each place of the tail is looked at once, however many candidates there are.
 inline constexpr std::int64_t kShortTailLength = 16 * 1024;
-inline constexpr std::int64_t kTailLength = 64 * 1024;
+inline constexpr std::int64_t kTailLength = 1024 * 1024;
 std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format,
                                      const ChunkList& list, std::int64_t from,
                                      std::string_view wanted, std::string_view last);

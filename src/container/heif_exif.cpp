@@ -13,10 +13,10 @@
 
 namespace {
 
-// What an iloc box may list: an Exif item is stored in a few pieces at most, and a lying
-// item count would otherwise be followed entry by entry up to the end of the box.
-constexpr std::uint64_t kMaxExtents = 1024;
-constexpr std::uint64_t kMaxItems = 65536;
+// The bytes of item entries an iloc box is read through in search of the Exif item's: a
+// million items or more, far beyond any file's, little enough that a crafted box costs a
+// moment. The extents of the items passed over are stepped over, not read.
+constexpr std::int64_t kMostLocationBytes = 16 * 1024 * 1024;
 
 // Constructions of an item's data: extents in the file, or in the meta box's idat box.
 constexpr std::uint64_t kFileOffsets = 0;
@@ -78,8 +78,11 @@ std::optional<ItemLocation> FindItemLocation(ByteSource& file, const Box& iloc,
     const int idSize = info.version < 2 ? 2 : 4;
 
     const std::uint64_t count = fields.Number(idSize);
-    if (count > kMaxItems) throw ReadFailure{};
+    const std::int64_t entryBytes = idSize + (info.version > 0 ? 2 : 0) + 2 + baseOffsetSize + 2;
+    std::int64_t bytesRead = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
+        bytesRead += entryBytes;
+        if (bytesRead > kMostLocationBytes) throw ReadFailure{};
         ItemLocation location;
         const std::uint64_t id = fields.Number(idSize);
         if (info.version > 0) location.construction = fields.Number(2) & 0xF;
@@ -90,7 +93,6 @@ std::optional<ItemLocation> FindItemLocation(ByteSource& file, const Box& iloc,
             fields.Skip(static_cast<std::int64_t>(extents) * (indexSize + offsetSize + lengthSize));
             continue;
         }
-        if (extents > kMaxExtents) throw ReadFailure{};
         for (std::uint64_t e = 0; e < extents; ++e) {
             fields.Skip(indexSize);
             const std::uint64_t offset = fields.Number(offsetSize);
@@ -101,7 +103,18 @@ std::optional<ItemLocation> FindItemLocation(ByteSource& file, const Box& iloc,
     return std::nullopt;
 }
 
-// The stretches of the file that hold the item's data, in order.
+// True when two of the pieces share a byte. Pieces that do not overlap all lie in the file,
+// so that together they are never longer than it is.
+bool Overlapping(std::vector<FileRange> pieces) {
+    std::sort(pieces.begin(), pieces.end(),
+              [](const FileRange& a, const FileRange& b) { return a.offset < b.offset; });
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        if (pieces[i].offset - pieces[i - 1].offset < pieces[i - 1].length) return true;
+    }
+    return false;
+}
+
+// The stretches of the file that hold the item's data, in order; they never overlap.
 std::vector<FileRange> ItemPieces(ByteSource& file, const BoxList& metaContent,
                                   const ItemLocation& location) {
     // Only data in this file, at file offsets or inside the idat box.
@@ -116,7 +129,6 @@ std::vector<FileRange> ItemPieces(ByteSource& file, const BoxList& metaContent,
     }
 
     std::vector<FileRange> pieces;
-    std::int64_t total = 0;
     for (const Extent& extent : location.extents) {
         if (extent.offset > std::numeric_limits<std::uint64_t>::max() - location.baseOffset) {
             throw ReadFailure{};
@@ -125,13 +137,10 @@ std::vector<FileRange> ItemPieces(ByteSource& file, const BoxList& metaContent,
         if (offset > where.length) throw ReadFailure{};
         const std::int64_t length =
             extent.length == 0 ? where.length - offset : AsPosition(extent.length);
-        if (!RangeInside(offset, length, where.length) ||
-            length > std::numeric_limits<std::int64_t>::max() - total) {
-            throw ReadFailure{};
-        }
+        if (!RangeInside(offset, length, where.length)) throw ReadFailure{};
         pieces.push_back({where.offset + offset, length});
-        total += length;
     }
+    if (Overlapping(pieces)) throw ReadFailure{};
     return pieces;
 }
 

@@ -34,9 +34,11 @@ Box ReadBox(ByteSource& file, std::int64_t position, const BoxList& list) {
 std::optional<Box> FirstBoxWhere(ByteSource& file, const BoxList& list,
                                  const std::function<bool(const Box&)>& wanted) {
     std::int64_t position = list.start;
-    for (int seen = 0; position < list.end; ++seen) {
-        if (seen == kMaxBoxesPerList || list.end - position < kHeaderSize) throw ReadFailure{};
+    for (std::int64_t headerBytes = 0; position < list.end;) {
+        if (list.end - position < kHeaderSize) throw ReadFailure{};
         Box box = ReadBox(file, position, list);
+        headerBytes += box.content - position;
+        if (headerBytes > kMostBoxHeaderBytes) throw ReadFailure{};
         if (wanted(box)) return box;
         position = box.end;
     }

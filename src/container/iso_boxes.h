@@ -23,8 +23,9 @@ struct BoxList {
     std::int64_t end;
 };
 
-// A list searched box by box looks at no more than this many boxes.
-inline constexpr int kMaxBoxesPerList = 4096;
+// A list searched box by box reads no more than this many bytes of box headers: a million
+// boxes or more, far beyond any file's, little enough that a crafted list costs a moment.
+inline constexpr std::int64_t kMostBoxHeaderBytes = 8 * 1024 * 1024;
 
 // The header of the box at `position` of `list`. A 32-bit size of 1 is followed by a 64-bit
 // one, a size of 0 runs to the end of the list. Fails when the header or the box does not
@@ -33,7 +34,7 @@ Box ReadBox(ByteSource& file, std::int64_t position, const BoxList& list);
 
 // The first box of the list for which `wanted` is true; nothing when the list ends without
 // one. Fails on a box that does not fit, bytes too few for a header at the end of the list,
-// or more than kMaxBoxesPerList boxes before it.
+// or more than kMostBoxHeaderBytes of headers before it.
 std::optional<Box> FirstBoxWhere(ByteSource& file, const BoxList& list,
                                  const std::function<bool(const Box&)>& wanted);
 

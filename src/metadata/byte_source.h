@@ -16,6 +16,12 @@ public:
     // The `length` bytes at `offset`, held by the source until its next read (or the next
     // read of a source it reads from); throws ReadFailure unless they lie wholly inside.
     virtual std::string_view View(std::int64_t offset, std::int64_t length) = 0;
+    // True when View of the range would find it wholly inside; reads nothing.
+    virtual bool Contains(std::int64_t offset, std::int64_t length) const;
+    // Tells the source that the reads to come lie mostly in the range, such as one EXIF
+    // block: a source of a file reads the range's first bytes at once and keeps them. Only a
+    // matter of speed; a source in memory does nothing.
+    virtual void Hold(std::int64_t /*offset*/, std::int64_t /*length*/) {}
     // The same bytes as a text of their own.
     std::string Read(std::int64_t offset, std::int64_t length) {
         return std::string(View(offset, length));
@@ -25,4 +31,8 @@ public:
 // True when [offset, offset + length) lies inside [0, total); cannot overflow.
 inline bool RangeInside(std::int64_t offset, std::int64_t length, std::int64_t total) {
     return offset >= 0 && length >= 0 && length <= total && offset <= total - length;
+}
+
+inline bool ByteSource::Contains(std::int64_t offset, std::int64_t length) const {
+    return RangeInside(offset, length, Size());
 }

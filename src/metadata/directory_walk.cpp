@@ -24,6 +24,14 @@ constexpr int kGpsPointerTag = 0x8825;
 constexpr int kInteropPointerTag = 0xA005;
 constexpr std::int64_t kEntrySize = 12;
 
+// What one walk may cost, far beyond what any camera or scanner writes, so that a crafted
+// block costs no more than a moment: the directories it chains one behind another (the chain
+// ends there), and the directories and bytes it reads (beyond them a directory fails as one
+// read twice does).
+constexpr int kMostChained = 16 * 1024;
+constexpr std::size_t kMostDirectories = 32 * 1024;
+constexpr std::int64_t kMostBytesRead = 16 * 1024 * 1024;
+
 // How the walk came to a directory.
 enum class Reached {
     AsFirst,
@@ -67,6 +75,8 @@ struct WalkState {
     std::optional<std::int64_t> subTarget;
     int subKind = 0;
     std::unordered_set<std::int64_t> directoriesRead;
+    std::int64_t bytesLeft = kMostBytesRead;
+    int chainedLeft = kMostChained;
     ThumbnailEntries thumbnail;
     // The entries of the directory being read, and a big-endian value put in order: kept
     // between directories, so that their room is made once.
@@ -90,6 +100,13 @@ std::uint32_t FieldNumber(const WalkState& walk, std::string_view bytes) {
 template <std::size_t Width>
 std::uint32_t ReadField(WalkState& walk, std::int64_t position) {
     return FieldNumber<Width>(walk, walk.file.View(position, Width));
+}
+
+// The bytes at `position`, counted against what the walk may read.
+std::string_view ReadCounted(WalkState& walk, std::int64_t position, std::int64_t length) {
+    if (length > walk.bytesLeft) throw ReadFailure{};
+    walk.bytesLeft -= length;
+    return walk.file.View(position, length);
 }
 
 // The width over which a big-endian value's bytes are reversed: each element, and each
@@ -117,9 +134,11 @@ void RecordTarget(std::optional<std::int64_t>& target, std::int64_t position) {
     if (!target) target = position;
 }
 
-// A DNG keeps the maker note of the camera's file in its private data.
-void RecordPrivateNote(WalkState& walk, std::int64_t position, std::string_view value) {
-    const std::optional<PrivateNote> note = NoteInPrivateData(value);
+// A DNG keeps the maker note of the camera's file in its private data, whose first bytes are
+// `head` of `length`.
+void RecordPrivateNote(WalkState& walk, std::int64_t position, std::string_view head,
+                       std::int64_t length) {
+    const std::optional<PrivateNote> note = NoteInPrivateData(head, length);
     if (!note) return;
     walk.makerNoteTarget = position + note->offset;
     walk.makerNote = note->origin ? MakerNoteSite{note->length,
@@ -129,14 +148,15 @@ void RecordPrivateNote(WalkState& walk, std::int64_t position, std::string_view 
                                                   walk.blockBigEndian, false};
 }
 
-void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
+// False when the entry's value does not lie in the block.
+bool ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     const int tag = static_cast<int>(FieldNumber<2>(walk, entry));
     const int type = static_cast<int>(FieldNumber<2>(walk, entry.substr(2)));
     const auto count = static_cast<std::int32_t>(FieldNumber<4>(walk, entry.substr(4)));
     const auto offset = static_cast<std::int32_t>(FieldNumber<4>(walk, entry.substr(8)));
 
     const std::int64_t length = std::int64_t{count} * TypeSize(type);
-    if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) throw ReadFailure{};
+    if (length < 0 || length > std::numeric_limits<std::int32_t>::max()) return false;
 
     // The GPS and interoperability directories are read for their own entries: pointers in
     // them lead nowhere.
@@ -159,29 +179,50 @@ void ReadEntry(WalkState& walk, int kind, std::string_view entry) {
         RecordTarget(walk.interopTarget, walk.header + offset);
     }
 
-    // Values of up to four bytes stand in the entry itself.
-    std::string_view value = length > 4 ? walk.file.View(walk.header + offset, length)
-                                        : entry.substr(8, static_cast<std::size_t>(length));
-    if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
-    // Bytes, in no byte order.
-    if (tag == kPrivateDataTag && kind == kFirstDirectory && !walk.makerNoteTarget && length > 4) {
-        RecordPrivateNote(walk, walk.header + offset, value);
+    // Values of up to four bytes stand in the entry itself. A longer one is read only when a
+    // rule uses it; for any other the file need only hold it.
+    std::string_view value =
+        entry.substr(8, static_cast<std::size_t>(std::min<std::int64_t>(length, 4)));
+    if (length > 4) {
+        const std::int64_t position = walk.header + offset;
+        if (!walk.file.Contains(position, length)) return false;
+        if (tag == kPrivateDataTag && kind == kFirstDirectory && !walk.makerNoteTarget) {
+            RecordPrivateNote(walk, position,
+                              ReadCounted(walk, position, std::min(length, kPrivateNoteHead)),
+                              length);
+        }
+        std::int64_t read = RuleValueBytes(kind, tag, length);
+        if (IsThumbnailEntry(kind, tag)) read = std::max(read, std::min(length, kMostValueBytes));
+        if (read == 0) return true;
+        value = ReadCounted(walk, position, read);
     }
+    if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
     InterpretTag(kind, tag, value);
     NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
+    return true;
 }
 
-// Hands every entry to InterpretTag; gives the next-directory offset.
-std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
-    if (!walk.directoriesRead.insert(dir.position).second) throw ReadFailure{};
+// Hands every entry to InterpretTag; gives the next-directory offset, or nothing when the
+// directory's fields or a value do not lie in the block. That failure, the one real files show most
+// (a pointer that leads outside, a maker note of another layout), is found without a
+// read that fails: the first exception of a program can cost more than a report.
+std::optional<std::int32_t> ReadDirectory(WalkState& walk, const Directory& dir) {
+    if (walk.directoriesRead.size() == kMostDirectories ||
+        !walk.directoriesRead.insert(dir.position).second) {
+        throw ReadFailure{};
+    }
+    if (!walk.file.Contains(dir.position, 2)) return std::nullopt;
     const std::int64_t count = ReadField<2>(walk, dir.position);
+    if (!walk.file.Contains(dir.position + 2, kEntrySize * count)) return std::nullopt;
     if (count > 0) {
         // Held apart from the source, whose bytes the values' reads replace.
-        walk.entries.assign(walk.file.View(dir.position + 2, kEntrySize * count));
+        walk.entries.assign(ReadCounted(walk, dir.position + 2, kEntrySize * count));
         const std::string_view view = walk.entries;
         for (std::int64_t i = 0; i < count; ++i) {
-            ReadEntry(walk, dir.kind, view.substr(static_cast<std::size_t>(kEntrySize * i),
-                                                  static_cast<std::size_t>(kEntrySize)));
+            if (!ReadEntry(walk, dir.kind, view.substr(static_cast<std::size_t>(kEntrySize * i),
+                                                       static_cast<std::size_t>(kEntrySize)))) {
+                return std::nullopt;
+            }
         }
     }
     // A maker note holds no next-directory offset, and none is read behind the GPS and
@@ -190,7 +231,9 @@ std::int32_t ReadDirectory(WalkState& walk, const Directory& dir) {
         dir.reached == Reached::ThroughInteropPointer) {
         return 0;
     }
-    return static_cast<std::int32_t>(ReadField<4>(walk, dir.position + 2 + kEntrySize * count));
+    const std::int64_t next = dir.position + 2 + kEntrySize * count;
+    if (!walk.file.Contains(next, 4)) return std::nullopt;
+    return static_cast<std::int32_t>(ReadField<4>(walk, next));
 }
 
 // Only the first directory and Exif directories are needed for a report; a failure in any
@@ -210,7 +253,8 @@ std::optional<std::int64_t> TakeTarget(std::optional<std::int64_t>& target) {
 
 std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
                                        std::int32_t nextOffset) {
-    if (nextOffset > 0) {
+    if (nextOffset > 0 && walk.chainedLeft > 0) {
+        --walk.chainedLeft;
         return Directory{dir.header + nextOffset, dir.kind + 1, Reached::ThroughChain, dir.header,
                          dir.bigEndian};
     }
@@ -260,24 +304,24 @@ void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWa
     const Reached reached = StartOf(how.firstKind);
     if (how.firstKind == kMakerNoteDirectory && LowerCase(PicInfo.Make) != "canon") return;
     WalkState walk{block, tiffHeader, how.bigEndian, tiffHeader, how.bigEndian, {}, {}, {}, {},
-                   {}, {}, 0, {}, {}, {}, {}};
+                   {}, {}, 0, {}, kMostBytesRead, kMostChained, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) {
         walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = walk.interopTarget = -1;
     }
 
-    std::int32_t firstOffset = 0;
-    try {
-        firstOffset = static_cast<std::int32_t>(ReadField<4>(walk, tiffHeader + 4));
-    } catch (const ReadFailure&) {
-        if (ReportNeeds({tiffHeader, how.firstKind, reached, tiffHeader, how.bigEndian})) throw;
+    if (!block.Contains(tiffHeader + 4, 4)) {
+        if (ReportNeeds({tiffHeader, how.firstKind, reached, tiffHeader, how.bigEndian})) {
+            throw ReadFailure{};
+        }
         return;
     }
+    const auto firstOffset = static_cast<std::int32_t>(ReadField<4>(walk, tiffHeader + 4));
 
     std::optional<Directory> dir =
         Directory{tiffHeader + firstOffset, how.firstKind, reached, tiffHeader, how.bigEndian};
     while (dir) {
-        std::int32_t nextOffset = 0;
+        std::optional<std::int32_t> nextOffset;
         walk.header = dir->header;
         walk.bigEndian = dir->bigEndian;
         try {
@@ -285,7 +329,8 @@ void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWa
         } catch (const ReadFailure&) {
             if (ReportNeeds(*dir)) throw;
         }
-        dir = NextDirectory(walk, *dir, nextOffset);
+        if (!nextOffset && ReportNeeds(*dir)) throw ReadFailure{};
+        dir = NextDirectory(walk, *dir, nextOffset.value_or(0));
     }
     PlaceThumbnail(walk.thumbnail, tiffHeader, block.Size());
 }

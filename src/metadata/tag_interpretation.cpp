@@ -391,3 +391,15 @@ void WordAgain() {
     // The colour space is named from what the record holds already.
     ShowColourSpace();
 }
+
+std::int64_t RuleValueBytes(int kind, int tag, std::int64_t length) {
+    constexpr std::int64_t kMostProfileBytes = 4 * 1024 * 1024;
+    constexpr int kColourProfileTag = 0x8773;
+    const bool hasRule =
+        IsMakerNoteKind(kind) ? MakerNoteHasRule(kind, tag) : RuleOf(kind, tag) != nullptr;
+    if (!hasRule) return 0;
+    if (kind == kFirstDirectory && tag == kColourProfileTag) {
+        return length <= kMostProfileBytes ? length : 0;
+    }
+    return std::min(length, kMostValueBytes);
+}

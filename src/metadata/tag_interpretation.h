@@ -1,7 +1,7 @@
 // Turns one directory entry into fields of PicInfo.
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <string_view>
 
 // Directory kinds of the walk: the first directory is 0, each one chained behind a
@@ -18,6 +18,15 @@ inline constexpr int kInteropDirectory = -2;  // the Exif directory's interopera
 // `value` is the entry's value with its numbers in little-endian order. Throws ReadFailure
 // when a value is too short for its rule.
 void InterpretTag(int kind, int tag, std::string_view value);
+
+// The part of a value that a rule is given: a longer value is cut.
+inline constexpr std::int64_t kMostValueBytes = 64 * 1024;
+
+// The bytes of the entry's value of `length` bytes that InterpretTag is given: its first
+// kMostValueBytes, or a whole colour profile, whose description may stand anywhere in it, of up
+// to 4 MiB (a longer one is not read, as in any other container); 0 when it has no rule for
+// the entry, whose value is never looked at.
+std::int64_t RuleValueBytes(int kind, int tag, std::int64_t length);
 
 // Writes the texts of PicInfo that the language words again, in the language active now, from
 // its WordedEntries; the file is not read again.

@@ -12,6 +12,10 @@ constexpr int kThumbnailLengthTag = 0x0202;
 
 }  // namespace
 
+bool IsThumbnailEntry(int kind, int tag) {
+    return kind == kThumbnailDirectory && (tag == kThumbnailOffsetTag || tag == kThumbnailLengthTag);
+}
+
 void NoteThumbnailEntry(ThumbnailEntries& entries, int kind, int tag, std::string_view value) {
     if (kind != kThumbnailDirectory) return;
     if (tag == kThumbnailOffsetTag) entries.offset = SingleUnsignedValue(value);

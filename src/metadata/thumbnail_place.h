@@ -10,6 +10,9 @@ struct ThumbnailEntries {
     std::optional<std::uint32_t> length;
 };
 
+// True for the thumbnail directory's offset and length entries.
+bool IsThumbnailEntry(int kind, int tag);
+
 // Keeps the entry's number when it is the thumbnail directory's offset or length.
 void NoteThumbnailEntry(ThumbnailEntries& entries, int kind, int tag, std::string_view value);
 

@@ -32,6 +32,34 @@ struct FolderEntry {
 std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
                                                           std::string& reason);
 
+// A folder held open while the files in it are opened by name: the folder's path is then
+// looked up once, not for every file. On Windows it holds the path alone.
+class OpenedFolder {
+public:
+    explicit OpenedFolder(const std::string& path);
+    ~OpenedFolder();
+    OpenedFolder(const OpenedFolder&) = delete;
+    OpenedFolder& operator=(const OpenedFolder&) = delete;
+
+    // Nothing when the folder cannot be opened or read, with the system's reason in `reason`.
+    // Its entries as ListFolderEntries gives them; a folder is listed once.
+    std::optional<std::vector<FolderEntry>> Entries(std::string& reason);
+
+#ifdef _WIN32
+    const std::string& Path() const { return path_; }
+#else
+    int Descriptor() const;
+#endif
+
+private:
+#ifdef _WIN32
+    std::string path_;
+#else
+    void* listing_;  // the DIR of the folder, or null
+    int error_ = 0;  // why it did not open
+#endif
+};
+
 // Orders two texts as the user's locale sorts them, letter case ignored: less than 0 when
 // `a` comes first, 0 when they sort alike, greater than 0 when `b` comes first.
 int CompareTextIgnoringCase(std::string_view a, std::string_view b);

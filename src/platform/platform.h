@@ -42,10 +42,14 @@ inline constexpr std::uint32_t kAttributeDirectory = 0x10;
 // cannot write it, hidden when its name starts with "." (but is not "." or "..").
 std::optional<std::uint32_t> FileAttributes(const std::string& path);
 
+class OpenedFolder;
+
 // A file open for reading bytes at given offsets. Only regular files open.
 class InputFile {
 public:
     explicit InputFile(const std::string& path);
+    // The file `name` in `folder`, opened without looking up the folder's path again.
+    InputFile(const OpenedFolder& folder, const std::string& name);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
@@ -59,8 +63,12 @@ public:
 
 private:
 #ifdef _WIN32
+    void Open(const std::string& path);
+
     void* handle_;
 #else
+    void Open(int folder, const char* path);
+
     int descriptor_;
     std::uint64_t size_ = 0;  // from the status read at opening
 #endif

@@ -58,7 +58,9 @@ ContainerWalk WalkContainer(ByteSource& file, ContainerKind kind) {
     if (ready.empty()) return ContainerWalk::NoExifBlock;
     PicInfo.ByteOrder = ready.front().mark;
     for (ReadyBlock& block : ready) {
-        WalkTiffBlock(*block.opened.source, block.opened.tiffHeader, block.how);
+        ByteSource& source = *block.opened.source;
+        source.Hold(block.opened.tiffHeader, source.Size() - block.opened.tiffHeader);
+        WalkTiffBlock(source, block.opened.tiffHeader, block.how);
         // A block in pieces counts its positions from its byte-order mark, not in the file:
         // a thumbnail place in it would point elsewhere.
         if (block.pieced) PicInfo.ThumbnailPosition = PicInfo.ThumbnailLength = 0;

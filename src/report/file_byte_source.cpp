@@ -27,8 +27,28 @@ std::string_view FileByteSource::Window(std::int64_t offset) {
                             static_cast<std::size_t>(windowLength_ - (offset - windowStart_)));
 }
 
+void FileByteSource::Hold(std::int64_t offset, std::int64_t length) {
+    held_.clear();
+    heldStart_ = heldLength_ = 0;
+    if (offset < 0 || offset >= size_ || length <= 0) return;
+    heldStart_ = offset;
+    heldLength_ = std::min({length, kWindowSize, size_ - offset});
+}
+
 std::string_view FileByteSource::View(std::int64_t offset, std::int64_t length) {
     if (!RangeInside(offset, length, size_)) throw ReadFailure{};
+    const bool inHeld = offset >= heldStart_ && RangeInside(offset - heldStart_, length, heldLength_);
+    const bool inWindow = offset >= windowStart_ &&
+                          RangeInside(offset - windowStart_, length, windowLength_);
+    // The held range is read the first time a read inside it finds the window without it.
+    if (inHeld && (!held_.empty() || !inWindow)) {
+        if (held_.empty()) {
+            held_.resize(static_cast<std::size_t>(heldLength_));
+            Fill(heldStart_, heldLength_, held_.data());
+        }
+        return std::string_view(held_).substr(static_cast<std::size_t>(offset - heldStart_),
+                                              static_cast<std::size_t>(length));
+    }
     if (length > kWindowSize) {
         large_.resize(static_cast<std::size_t>(length));
         Fill(offset, length, large_.data());

@@ -21,6 +21,9 @@ public:
 
     std::int64_t Size() const override { return size_; }
     std::string_view View(std::int64_t offset, std::int64_t length) override;
+    // Up to kWindowSize bytes of the range are read at once the first time a read inside them
+    // finds the window without them, and serve every later read inside them.
+    void Hold(std::int64_t offset, std::int64_t length) override;
 
     // Up to a window of bytes from `offset` on, fewer only at the end of the file; empty at
     // or past the end. Throws ReadFailure when the file cannot be read.
@@ -36,4 +39,7 @@ private:
     std::int64_t windowLength_ = 0;
     std::int64_t windowCapacity_ = 0;
     std::string large_;  // the last read larger than a window
+    std::string held_;   // the bytes of the held range
+    std::int64_t heldStart_ = 0;
+    std::int64_t heldLength_ = 0;
 };

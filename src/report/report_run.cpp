@@ -1,5 +1,6 @@
 #include "report/report_run.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <span>
@@ -28,7 +29,8 @@ constexpr std::string_view kStartOfImage = "\xFF\xD8";
 // The bytes at `offset`, as many of `length` as the file has: a byte beyond its end never
 // matches a framing check.
 std::string_view BytesAt(FileByteSource& source, std::int64_t offset, std::size_t length) {
-    return source.Window(offset).substr(0, length);
+    if (offset >= source.Size()) return {};
+    return source.View(offset, std::min(static_cast<std::int64_t>(length), source.Size() - offset));
 }
 
 // A file that is read as JPEG for want of another container but is no JPEG file either (a text
@@ -110,8 +112,8 @@ ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container
     return report.Complete();
 }
 
-ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
-    platform::InputFile file(path);
+ReportResult ReadReport(const std::string& path, platform::InputFile& file,
+                        ReportBuilder& report) {
     if (!file.IsOpen()) return report.End(ReportEnding::NotReadable);
     const std::optional<std::uint64_t> size = file.Size();
     if (!size || *size > static_cast<std::uint64_t>(INT64_MAX)) {
@@ -144,6 +146,8 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
     if (byteOrder != "II" && byteOrder != "MM") return report.NoByteOrderMark();
     PicInfo.ByteOrder = std::string(byteOrder);
 
+    // The walk reads from one read of the whole segment, unless the first window holds it.
+    source.Hold(tiffHeader, segments.exif->length);
     WalkDirectories(source, tiffHeader);
     ReadColourProfile(source, container, segmentReader.ReadAll().iccPieces);
     return report.Complete();
@@ -152,10 +156,20 @@ ReportResult ReadReport(const std::string& path, ReportBuilder& report) {
 }  // namespace
 
 ReportResult RunReport(const std::string& path) {
+    try {
+        platform::InputFile file(path);
+        return RunReport(path, file);
+    } catch (const std::bad_alloc&) {
+    }
+    ClearPictureInfo();
+    return ReportBuilder().End(ReportEnding::NotReadable);
+}
+
+ReportResult RunReport(const std::string& path, platform::InputFile& file) {
     ClearPictureInfo();
     ReportBuilder report;
     try {
-        return ReadReport(path, report);
+        return ReadReport(path, file, report);
     } catch (const ReadFailure&) {
     } catch (const std::bad_alloc&) {
     }

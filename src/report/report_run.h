@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "container/container_kind.h"
+#include "platform/platform.h"
 
 enum class ReportEnding {
     Complete,     // every section written
@@ -33,6 +34,8 @@ struct ReportResult {
 
 // Clears PicInfo, reads the file at the full path `path` and builds its report.
 ReportResult RunReport(const std::string& path);
+// The same for the file at `path` already opened as `file`.
+ReportResult RunReport(const std::string& path, platform::InputFile& file);
 
 // The report `shown` of the file at `path` written again from what its run left (PicInfo and
 // `shown`), in the language active now, PicInfo's worded texts included; the file is not read

@@ -16,6 +16,26 @@ const std::string kSep(1, platform::kPathSeparator);
 
 bool EndsInJpg(std::string_view name) { return name.ends_with(".jpg"); }
 
+struct TreeFiles {
+    std::vector<std::string> files;
+    std::vector<UnreadableFolder> unreadable;
+};
+
+// The walk's files and unreadable folders in the order it gives them. Each file opens
+// through its folder, or by its path once too many folders are held.
+void CollectTreeFiles(const std::string& folder, bool (*wanted)(std::string_view name),
+                      TreeFiles& found) {
+    WalkTreeFiles(folder, wanted,
+                  {[&found](TreeFile file) {
+                       const platform::InputFile opened =
+                           file.folder ? platform::InputFile(*file.folder, file.name)
+                                       : platform::InputFile(file.path);
+                       EXPECT_TRUE(opened.IsOpen()) << file.path;
+                       found.files.push_back(file.path);
+                   },
+                   [&found](UnreadableFolder folder) { found.unreadable.push_back(folder); }});
+}
+
 void MakeFolder(const std::string& path) { fs::create_directories(fs::u8path(path)); }
 
 TEST(FolderTreeTest, GivesWantedFilesDepthFirstInByteOrderOfNames) {
@@ -59,6 +79,32 @@ TEST(FolderTreeTest, NamesAFolderThatCannotBeRead) {
     ASSERT_EQ(found.unreadable.size(), 1u);
     EXPECT_EQ(found.unreadable[0].path, missing);
     EXPECT_FALSE(found.unreadable[0].reason.empty());
+}
+
+// More folders than are held open at once, each file kept until the walk ends.
+TEST(FolderTreeTest, HoldsABoundedNumberOfFoldersOpen) {
+    const std::string root = fixture::TestFolder("folder-tree-many");
+    std::vector<std::string> expected;
+    for (int i = 0; i < kMostOpenFolders + 20; ++i) {
+        const std::string folder = root + kSep + "f" + std::to_string(1000 + i);
+        MakeFolder(folder);
+        fixture::WriteFile(folder + kSep + "a.jpg", "x");
+        expected.push_back(folder + kSep + "a.jpg");
+    }
+    std::vector<TreeFile> files;
+    WalkTreeFiles(root, EndsInJpg, {[&files](TreeFile file) { files.push_back(std::move(file)); },
+                                    [](UnreadableFolder) { ADD_FAILURE(); }});
+    std::vector<std::string> paths;
+    int held = 0;
+    for (const TreeFile& file : files) {
+        paths.push_back(file.path);
+        if (file.folder) {
+            ++held;
+            EXPECT_TRUE(platform::InputFile(*file.folder, file.name).IsOpen()) << file.path;
+        }
+    }
+    EXPECT_EQ(paths, expected);
+    EXPECT_EQ(held, kMostOpenFolders - 1);  // the root is held too
 }
 
 #ifndef _WIN32

@@ -112,6 +112,16 @@ const HeifCase kHeifCases[] = {
     {"three extents", Layout(1, 4, 4, 0, 0, false, 3)},
     {"three extents with a base offset", Layout(1, 4, 4, 4, 0, false, 3)},
     {"three extents in idat", Layout(2, 8, 4, 0, 0, true, 3)},
+    {"5,000 items before the Exif item", [] {
+         HeifLayout layout = Layout(1, 4, 4, 0, 0, false, 1);
+         layout.otherItems = 5000;
+         return layout;
+     }()},
+    {"65,000 items in a version 2 box", [] {
+         HeifLayout layout = Layout(2, 4, 4, 0, 0, false, 1, 3);
+         layout.otherItems = 65000;
+         return layout;
+     }()},
 };
 
 TEST(FindExifBlocks, AHeifExifItemIsFoundInEveryLayout) {
@@ -186,6 +196,45 @@ TEST(FindExifBlocks, APngEXifChunkIsFoundBeforeOrBehindThePicture) {
     EXPECT_TRUE(Find(file, ContainerKind::Png).empty());
 }
 
+// Long lists of chunks are legal: what bounds a walk is the bytes it reads, and the search
+// behind the picture looks at each place of the file's end once.
+TEST(FindExifBlocks, LongChunkListsAreWalkedAndTheirEndSearchedOnce) {
+    const std::string tiff = SmallTiff();
+    const std::string header = PngChunk("IHDR", std::string(13, '\0'));
+    const std::string picture = PngChunk("IDAT", Filler(1000));
+    const std::vector<std::string> texts(100'000, PngChunk("tEXt", "k\0v"));
+
+    std::vector<std::string> before{header};
+    before.insert(before.end(), texts.begin(), texts.end());
+    before.push_back(PngChunk("eXIf", tiff));
+    before.push_back(picture);
+    ExpectOneBlock(PngFileWithChunks(before), ContainerKind::Png, tiff);
+
+    // 70 KB of text behind the picture, then the eXIf chunk.
+    const std::string behind =
+        PngFileWithChunks({header, picture, PngChunk("iTXt", std::string(70'000, 't')),
+                           PngChunk("eXIf", tiff), PngChunk("IEND", "")});
+    ExpectOneBlock(behind, ContainerKind::Png, tiff);
+
+    // 80,000 empty eXIf chunks behind the picture whose chain breaks at the very end: every
+    // one is a candidate, and none reaches the end.
+    std::string chain = PngFileWithChunks({header, picture});
+    for (int i = 0; i < 80'000; ++i) chain += PngChunk("eXIf", "");
+    chain += "end";
+    EXPECT_TRUE(Find(chain, ContainerKind::Png).empty());
+}
+
+// An Exif item of 2 MiB may lie in a thousand pieces; the same 2 MiB listed a thousand times
+// would make a block of 2 GiB from a file of 2 MB, and is refused.
+TEST(FindExifBlocks, AnItemInAThousandPiecesIsFoundButOneExtentRepeatedIsRefused) {
+    const std::string tiff = SmallTiff() + std::string(2 << 20, 'x');
+    const std::string item = HeifExifItem(tiff);
+    HeifLayout pieces = Layout(0, 4, 4, 0, 0, false, 1024);
+    ExpectOneBlock(HeifFile(item, pieces), ContainerKind::Heif, tiff);
+    ASSERT_EQ(Find(HeifFileRepeatingExtent(item, 1), ContainerKind::Heif).size(), 1u);
+    EXPECT_THROW(Find(HeifFileRepeatingExtent(item, 1024), ContainerKind::Heif), ReadFailure);
+}
+
 TEST(FindExifBlocks, AWebpExifChunkIsFoundWithOrWithoutItsIdentifier) {
     const std::string tiff = SmallTiff();
     for (const bool animated : {false, true}) {
@@ -256,10 +305,12 @@ TEST(FindExifBlocks, FramingThatCannotBeReadFails) {
     const std::string webp = WebpFile(tiff, false, 1000);
 
     std::string tooManyBoxes = Box("ftyp", "heic\0\0\0\0"s);
-    for (int i = 0; i < kMaxBoxesPerList; ++i) tooManyBoxes += Box("free", "");
+    for (std::int64_t i = 0; i <= kMostBoxHeaderBytes / 8; ++i) tooManyBoxes += Box("free", "");
     tooManyBoxes += heif.substr(BoxAt(heif, "meta"));
     std::string tooManyChunks = "\x89PNG\r\n\x1A\n"s;
-    for (int i = 0; i < kMaxChunks; ++i) tooManyChunks += PngChunk("tEXt", "");
+    for (std::int64_t i = 0; i <= kMostChunkHeaderBytes / 8; ++i) {
+        tooManyChunks += PngChunk("tEXt", "");
+    }
     tooManyChunks += PngChunk("eXIf", tiff);
 
     // The Exif item is the last entry of the iloc box: its extent's offset and length fields
@@ -269,6 +320,12 @@ TEST(FindExifBlocks, FramingThatCannotBeReadFails) {
     const std::size_t idatExtent = BoxEnd(idatHeif, "iloc") - 8;
     const std::size_t ilocItemCount = iloc + 14;  // behind the sizes of a version 0 box
     const std::size_t ilocSizes = iloc + 12;
+    // An Exif item of two extents whose second repeats the first.
+    const std::string twoPieces = HeifFile(HeifExifItem(tiff), Layout(0, 4, 4, 0, 0, false, 2));
+    const std::size_t secondExtent = BoxEnd(twoPieces, "iloc") - 8;
+    const std::string overlapping =
+        twoPieces.substr(0, secondExtent) + twoPieces.substr(secondExtent - 8, 8) +
+        twoPieces.substr(secondExtent + 8);
 
     const struct {
         const char* name;
@@ -292,6 +349,10 @@ TEST(FindExifBlocks, FramingThatCannotBeReadFails) {
         {"HEIF item offset outside the file", WithNumber(heif, exifExtent, 0x00FFFFF0),
          ContainerKind::Heif},
         {"HEIF item length outside the file", WithNumber(heif, exifExtent + 4, 0x00FFFFF0),
+         ContainerKind::Heif},
+        {"HEIF item extents that overlap", overlapping, ContainerKind::Heif},
+        {"HEIF item extents that overlap in part",
+         WithNumber(overlapping, secondExtent, NumberAt(overlapping, secondExtent) - 1),
          ContainerKind::Heif},
         {"HEIF item in idat outside idat", WithNumber(idatHeif, idatExtent, 0x1000),
          ContainerKind::Heif},

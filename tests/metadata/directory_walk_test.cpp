@@ -14,8 +14,10 @@
 #include "language/lang_table.h"
 #include "metadata/byte_source.h"
 #include "metadata/picture_info.h"
+#include "support/colour_profile_files.h"
 #include "support/exif_builder.h"
 #include "support/memory_byte_source.h"
+#include "support/sparse_byte_source.h"
 
 // The largest single allocation of this test program, so that a test can show that a value
 // the file cannot hold is never allocated.
@@ -748,6 +750,155 @@ TEST_F(DirectoryWalkTest, AMakerNoteBlockIsReadForCanonAndFailsOnlyItself) {
         EXPECT_THROW(WalkBlock(tiff, {kind, false, false}), ReadFailure);
         EXPECT_THROW(WalkBlock(tiff.substr(0, 6), {kind, false, false}), ReadFailure);
     }
+}
+
+// Little-endian TIFF bytes written by hand, for blocks too large for the builder.
+struct RawTiff {
+    std::string bytes = "II*\0\x08\0\0\0"s;
+
+    void Put16(std::uint32_t number) {
+        for (int i = 0; i < 2; ++i) bytes.push_back(static_cast<char>(number >> (8 * i)));
+    }
+    void Put32(std::uint32_t number) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(number >> (8 * i)));
+    }
+    void Entry(std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t field) {
+        Put16(tag);
+        Put16(type);
+        Put32(count);
+        Put32(field);
+    }
+};
+
+// Walks a source whose TIFF header is at 0, in little-endian order.
+PictureInfo WalkSource(ByteSource& source) {
+    ClearPictureInfo();
+    PicInfo.ByteOrder = "II";
+    WalkDirectories(source, 0);
+    return PicInfo;
+}
+
+// A directory of 65,535 entries whose long values each span a file of 16 MiB: the values no
+// rule uses are never read, whatever their number and length; a value that a rule uses is read
+// once each, but only its first 64 KiB, and what a walk may read in all is bounded.
+TEST_F(DirectoryWalkTest, LongValuesCostOnlyWhatTheRulesUse) {
+    constexpr std::uint32_t kSize = 16 * 1024 * 1024;
+    constexpr std::uint32_t kEntries = 65535;
+    const auto directoryOf = [&](std::uint16_t (*tagOf)(std::uint32_t)) {
+        RawTiff tiff;
+        tiff.Put16(kEntries);
+        for (std::uint32_t i = 0; i < kEntries; ++i) tiff.Entry(tagOf(i), kUndefined, kSize, 0);
+        tiff.Put32(0);
+        return tiff.bytes;
+    };
+    // Tags that no rule knows, thumbnail tags outside the thumbnail directory among them.
+    SparseByteSource unused(
+        directoryOf([](std::uint32_t i) { return static_cast<std::uint16_t>(0xF000 + i % 0x0201); }),
+        kSize);
+    largestAllocation = 0;
+    EXPECT_NO_THROW(WalkSource(unused));
+    EXPECT_LT(unused.bytesRead, 1024 * 1024);
+    EXPECT_LT(largestAllocation, 1024 * 1024u);
+
+    SparseByteSource allMake(directoryOf([](std::uint32_t) { return kMake; }), kSize);
+    EXPECT_THROW(WalkSource(allMake), ReadFailure);
+    EXPECT_LT(allMake.bytesRead, 18 * 1024 * 1024);
+
+    // One value longer than the file fails as before, used or not.
+    for (const std::uint16_t tag : {kMake, std::uint16_t{0xF000}}) {
+        RawTiff tiff;
+        tiff.Put16(1);
+        tiff.Entry(tag, kUndefined, kSize + 1, 0);
+        tiff.Put32(0);
+        SparseByteSource source(tiff.bytes, kSize);
+        EXPECT_THROW(WalkSource(source), ReadFailure) << tag;
+    }
+}
+
+// A value is cut to its first 64 KiB, but a colour profile's description may stand behind
+// them: a profile is given whole.
+TEST_F(DirectoryWalkTest, AColourProfileOfMoreThan64KibIsGivenWhole) {
+    const std::string small = fixture::ColourProfile(fixture::TextDescription("Wide Gamut RGB"));
+    // 100,000 bytes in front of the tags' data: the profile's size and both tags' offsets grow.
+    constexpr std::uint32_t kMore = 100'000;
+    constexpr std::size_t kTagDataAt = 128 + 4 + 2 * 12;
+    const auto grown = [&small](std::size_t at) {
+        std::uint32_t number = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            number = number << 8 | static_cast<unsigned char>(small[at + i]);
+        }
+        number += kMore;
+        return std::string{static_cast<char>(number >> 24), static_cast<char>(number >> 16),
+                           static_cast<char>(number >> 8), static_cast<char>(number)};
+    };
+    const std::string profile = grown(0) + small.substr(4, 136 - 4) + grown(136) +
+                                small.substr(140, 148 - 140) + grown(148) +
+                                small.substr(152, kTagDataAt - 152) + std::string(kMore, '\0') +
+                                small.substr(kTagDataAt);
+
+    fixture::ExifBuilder b;
+    b.Add(b.First(), 0x010F, fixture::Ascii("Maker"));
+    b.Add(b.First(), 0x8773, fixture::Undefined(profile));
+    EXPECT_EQ(Walk(b.Tiff()).ColourProfileDescription, "Wide Gamut RGB");
+}
+
+// A sparse file of 5 GB with three values of almost 2 GiB: one no rule uses, a colour profile
+// longer than any that is read, and the Model.
+TEST_F(DirectoryWalkTest, AFileOfGigabytesCostsTheBytesOfItsDirectories) {
+    constexpr std::int64_t kSize = 5'000'000'000;
+    constexpr std::uint32_t kLength = 0x7FFFFFF0;
+    RawTiff tiff;
+    tiff.Put16(5);
+    tiff.Entry(kMake, kAscii, 4, 0x00434241);  // "ABC" in the entry
+    tiff.Entry(kModel, kUndefined, kLength, 0x40000000);
+    tiff.Entry(0x02BC, kByte, kLength, 0x10000000);
+    tiff.Entry(0x8773, kUndefined, kLength, 0x70000000);
+    tiff.Entry(kDateTime, kAscii, 20, 0);  // "II*" read as its date
+    tiff.Put32(0);
+    tiff.bytes += std::string(100000, 'x');  // the Model's first bytes stand here
+    SparseByteSource source(tiff.bytes, kSize);
+    // The model's value starts at 1 GiB, where the file holds zeros.
+    largestAllocation = 0;
+    const PictureInfo info = WalkSource(source);
+    EXPECT_EQ(info.Make, "ABC");
+    EXPECT_EQ(info.Model, "");
+    EXPECT_LT(source.bytesRead, 100 * 1024);
+    EXPECT_LT(largestAllocation, 1024 * 1024u);
+
+    // A rule is given a long value's first 64 KiB.
+    RawTiff longModel;
+    longModel.Put16(1);
+    longModel.Entry(kModel, kUndefined, 100000, 26);  // behind the directory
+    longModel.Put32(0);
+    longModel.bytes += std::string(100000, 'x');
+    SparseByteSource cut(longModel.bytes, kSize);
+    EXPECT_TRUE(WalkSource(cut).Model == std::string(64 * 1024, 'x'));
+}
+
+// Two million empty directories chained one behind another (12 MB): the chain ends after a
+// bounded number of them, so that neither the directories remembered nor the bytes read grow
+// with the file, and the Exif directory is still read.
+TEST_F(DirectoryWalkTest, AChainOfMillionsOfDirectoriesEndsEarly) {
+    constexpr std::uint32_t kChained = 2'000'000;
+    constexpr std::uint32_t kFirst = 8;
+    constexpr std::uint32_t kExif = kFirst + 18;  // behind the first directory of one entry
+    RawTiff tiff;
+    tiff.Put16(1);
+    tiff.Entry(kExifPointer, kLong, 1, kExif);
+    tiff.Put32(kExif + 16);  // the chain starts behind the Exif directory
+    tiff.Put16(1);
+    tiff.Entry(kIsoSpeed, kShort, 1, 100);
+    tiff.Put32(0);
+    tiff.bytes.reserve(tiff.bytes.size() + 6 * std::size_t{kChained});
+    for (std::uint32_t i = 1; i <= kChained; ++i) {
+        tiff.Put16(0);
+        tiff.Put32(i == kChained ? 0 : static_cast<std::uint32_t>(tiff.bytes.size() + 4));
+    }
+    SparseByteSource source(tiff.bytes, static_cast<std::int64_t>(tiff.bytes.size()));
+    largestAllocation = 0;
+    EXPECT_EQ(WalkSource(source).IsoSpeed, 100);
+    EXPECT_LT(source.reads, 3 * 20'000);
+    EXPECT_LT(largestAllocation, 1024 * 1024u);
 }
 
 }  // namespace

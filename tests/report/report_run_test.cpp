@@ -262,4 +262,20 @@ TEST_F(ReportRunTest, AFileWithAPositionEndsWithTheGpsSection) {
         << report.text;
 }
 
+TEST_F(ReportRunTest, FramingIsReadAcrossTheEdgesOfReadWindows) {
+    fixture::ExifBuilder exif;
+    exif.Add(exif.First(), 0x010F, fixture::Ascii("Canon"));
+    const std::string tiff = exif.Tiff();
+    // The APP1 segment's identifier or byte-order mark over the end of the first window (4 KiB)
+    // or the second (64 KiB more).
+    for (std::size_t at = 4080; at <= 4096; ++at) {
+        for (const std::size_t shift : {std::size_t{0}, std::size_t{65536}}) {
+            SCOPED_TRACE(at + shift);
+            const ReportResult report = RunReport(File("edge.jpg", fixture::JpegWithExifAt(at + shift, tiff)));
+            EXPECT_EQ(report.ending, ReportEnding::Complete) << ErrorLine(report);
+            EXPECT_NE(report.text.find("  Marke:     Canon\r\n"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace

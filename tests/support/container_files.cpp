@@ -91,8 +91,14 @@ std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
     const StoredItem pictureItem{{mediaStart}, {picture.size()}};
 
     const bool withExif = !exifItem.empty();
-    std::string infos = BigEndian(withExif ? 2 : 1, 2) + ItemInfoEntry(layout, 1, "hvc1");
+    const auto items = static_cast<std::uint64_t>(1 + layout.otherItems + (withExif ? 1 : 0));
+    std::string infos = BigEndian(items, 2) + ItemInfoEntry(layout, 1, "hvc1");
     std::string locations = ItemLocationEntry(layout, 1, 0, pictureItem);
+    for (int i = 0; i < layout.otherItems; ++i) {
+        const auto id = static_cast<std::uint32_t>(3 + i);
+        infos += ItemInfoEntry(layout, id, "hvc1");
+        locations += ItemLocationEntry(layout, id, 0, pictureItem);
+    }
     if (withExif) {
         infos += ItemInfoEntry(layout, 2, "Exif");
         locations += ItemLocationEntry(layout, 2, layout.inIdat ? 1 : 0, exif);
@@ -101,7 +107,7 @@ std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
         std::string(1, static_cast<char>(layout.offsetSize << 4 | layout.lengthSize)) +
         std::string(1, static_cast<char>(layout.baseOffsetSize << 4 |
                                          (layout.ilocVersion > 0 ? layout.indexSize : 0)));
-    const std::string itemCount = BigEndian(withExif ? 2 : 1, layout.ilocVersion < 2 ? 2 : 4);
+    const std::string itemCount = BigEndian(items, layout.ilocVersion < 2 ? 2 : 4);
 
     std::string meta = FullBox("hdlr", 0, std::string(4, '\0') + "pict" + std::string(13, '\0')) +
                        FullBox("pitm", 0, BigEndian(1, 2)) + FullBox("iinf", 0, infos) +
@@ -159,6 +165,27 @@ std::string HeifFile(const std::string& exifItem, const HeifLayout& layout) {
     const std::uint64_t mediaStart =
         draft.size() - (layout.inIdat ? 0 : exifItem.size()) - layout.pictureSize;
     return HeifFileAt(exifItem, layout, mediaStart);
+}
+
+std::string HeifFileRepeatingExtent(const std::string& exifItem, int times) {
+    using namespace std::string_literals;
+    const std::string info =
+        BigEndian(1, 2) + FullBox("infe", 2, BigEndian(1, 2) + BigEndian(0, 2) + "Exif\0"s);
+    const std::string hdlr =
+        FullBox("hdlr", 0, std::string(4, '\0') + "pict" + std::string(13, '\0'));
+    const std::string ftyp = Box("ftyp", "heic\0\0\0\0mif1heic"s);
+    // The offset of the media data: behind ftyp, meta and the mdat header.
+    const std::size_t ilocSize = 12 + 2 + 2 + 6 + 8 * static_cast<std::size_t>(times);
+    const std::size_t metaSize = 12 + hdlr.size() + 8 + 4 + info.size() + ilocSize;
+    const std::uint64_t dataAt = ftyp.size() + metaSize + 8;
+    std::string locations = "\x44\x00"s + BigEndian(1, 2) + BigEndian(1, 2) + BigEndian(0, 2) +
+                            BigEndian(static_cast<std::uint64_t>(times), 2);
+    for (int i = 0; i < times; ++i) {
+        locations += BigEndian(dataAt, 4) + BigEndian(exifItem.size(), 4);
+    }
+    const std::string meta =
+        FullBox("meta", 0, hdlr + FullBox("iinf", 0, info) + FullBox("iloc", 0, locations));
+    return ftyp + meta + Box("mdat", exifItem);
 }
 
 const std::string_view kCanonUuid{

@@ -37,6 +37,7 @@ struct HeifLayout {
     bool inIdat = false;  // construction method 1: the data lies in the meta box's idat box
     int extents = 1;      // the data cut into this many pieces, stored back to front
     int infeVersion = 2;  // 2 or 3
+    int otherItems = 0;   // further picture items, listed before the Exif item
     std::size_t pictureSize = 256;
     std::string brand = "heic";
     std::string properties;  // boxes of the item properties (iprp, ipco); none when empty
@@ -44,6 +45,8 @@ struct HeifLayout {
 // ftyp, meta (hdlr, pitm, iinf, iloc, iprp and idat when asked) and mdat with a picture
 // item and the Exif item; `exifItem` empty leaves the Exif item out.
 std::string HeifFile(const std::string& exifItem, const HeifLayout& layout = {});
+// A HEIF file whose Exif item lists the same extent, which holds `exifItem`, `times` times.
+std::string HeifFileRepeatingExtent(const std::string& exifItem, int times);
 
 // The user type of the maker's uuid box in CR3 files.
 extern const std::string_view kCanonUuid;

@@ -298,4 +298,16 @@ std::string JpegWithExif(const std::string& tiff, const std::string& picture) {
     return jpeg;
 }
 
+std::string JpegWithExifAt(std::size_t at, const std::string& tiff) {
+    std::string jpeg = "\xFF\xD8";
+    while (jpeg.size() < at) {
+        const std::size_t length = std::min<std::size_t>(at - jpeg.size() - 2, 0xFFFF);
+        jpeg += "\xFF\xFE";
+        jpeg.push_back(static_cast<char>(length >> 8));
+        jpeg.push_back(static_cast<char>(length & 0xFF));
+        jpeg += std::string(length - 2, '\0');
+    }
+    return jpeg + JpegWithExif(tiff).substr(2);
+}
+
 }  // namespace fixture

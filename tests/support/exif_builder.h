@@ -136,6 +136,9 @@ std::string JpegPicture(int width, int height, const std::function<Rgb(int x, in
 // Start of image, an APP1 "Exif" segment holding `tiff`, then `picture` (a JPEG picture whose
 // own start of image is left out).
 std::string JpegWithExif(const std::string& tiff, const std::string& picture = SmallJpegPicture());
+// The same file with comment segments of zeros after the start of image, so that the APP1
+// segment starts at `at` (6 or more, or 2).
+std::string JpegWithExifAt(std::size_t at, const std::string& tiff);
 
 // A writable folder of its own for one test, made empty.
 std::string TestFolder(const std::string& name);

@@ -14,19 +14,19 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view kAdobeNote = "Adobe\0MakN"sv;
 // "Adobe\0MakN", the count of the bytes that follow, the byte-order mark, the original offset.
-constexpr std::size_t kAdobeHeader = 20;
+constexpr std::size_t kAdobeHeader = kPrivateNoteHead;
 constexpr std::int64_t kMarkAndOffset = 6;
 
 }  // namespace
 
-std::optional<PrivateNote> NoteInPrivateData(std::string_view value) {
-    if (!value.starts_with(kAdobeNote)) return PrivateNote{0, std::ssize(value), std::nullopt};
-    if (value.size() < kAdobeHeader) return std::nullopt;
-    const std::optional<bool> bigEndian = BigEndianMark(value.substr(14));
+std::optional<PrivateNote> NoteInPrivateData(std::string_view head, std::int64_t length) {
+    if (!head.starts_with(kAdobeNote)) return PrivateNote{0, length, std::nullopt};
+    if (head.size() < kAdobeHeader) return std::nullopt;
+    const std::optional<bool> bigEndian = BigEndianMark(head.substr(14));
     if (!bigEndian) return std::nullopt;
-    const std::int64_t stored = std::int64_t{Number32(value.substr(10), true)} - kMarkAndOffset;
-    const std::int64_t room = std::ssize(value) - std::int64_t{kAdobeHeader};
+    const std::int64_t stored = std::int64_t{Number32(head.substr(10), true)} - kMarkAndOffset;
+    const std::int64_t room = length - std::int64_t{kAdobeHeader};
     if (stored <= 0) return std::nullopt;
     return PrivateNote{kAdobeHeader, std::min(stored, room),
-                       NoteOrigin{Number32(value.substr(16), true), *bigEndian}};
+                       NoteOrigin{Number32(head.substr(16), true), *bigEndian}};
 }

@@ -62,6 +62,12 @@ void InterpretMakerNoteTag(int kind, int tag, std::string_view value) {
     }
 }
 
+bool MakerNoteHasRule(int kind, int tag) {
+    const MakerDirectory* dir = DirectoryOfKind(kind);
+    return dir != nullptr && std::any_of(dir->tags.begin(), dir->tags.end(),
+                                         [tag](const MakerTag& rule) { return rule.tag == tag; });
+}
+
 int MakerNoteSubDirectory(int kind, int tag) {
     const MakerDirectory* dir = DirectoryOfKind(kind);
     return dir != nullptr && dir->subDirectoryTag != 0 && dir->subDirectoryTag == tag

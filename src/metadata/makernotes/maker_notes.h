@@ -67,4 +67,10 @@ struct PrivateNote {
     std::optional<NoteOrigin> origin;
 };
 
-std::optional<PrivateNote> NoteInPrivateData(std::string_view value);
+// The private data's first kPrivateNoteHead bytes or fewer, `head`, tell where the note
+// stands in the `length` bytes.
+inline constexpr std::int64_t kPrivateNoteHead = 20;
+std::optional<PrivateNote> NoteInPrivateData(std::string_view head, std::int64_t length);
+
+// Whether the maker's table has a rule for the entry.
+bool MakerNoteHasRule(int kind, int tag);

@@ -33,8 +33,17 @@ std::wstring FoldedWide(std::string_view text) {
     return wide;
 }
 
-// A link counts as what it leads to, but a link to a folder is not a folder of the tree.
-EntryKind KindOf(int folder, const char* name) {
+// A link counts as what it leads to, but a link to a folder is not a folder of the tree. The
+// kind the listing gives is taken as it is; only links and unknown kinds cost a status read.
+EntryKind KindOf(int folder, const dirent& entry) {
+    switch (entry.d_type) {
+    case DT_DIR: return EntryKind::Folder;
+    case DT_REG: return EntryKind::File;
+    case DT_LNK:
+    case DT_UNKNOWN: break;
+    default: return EntryKind::Other;
+    }
+    const char* name = entry.d_name;
     struct stat status;
     if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
     if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
@@ -58,21 +67,18 @@ std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_
     return names;
 }
 
-std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
-                                                          std::string& reason) {
-    const std::unique_ptr<DIR, FolderCloser> listing(opendir(folder.c_str()));
-    if (!listing) {
-        reason = std::strerror(errno);
-        return std::nullopt;
-    }
+namespace {
+
+// Every entry of the open folder but "." and "..".
+std::optional<std::vector<FolderEntry>> ReadEntries(DIR* listing, std::string& reason) {
     std::vector<FolderEntry> entries;
     for (;;) {
         errno = 0;
-        const dirent* entry = readdir(listing.get());
+        const dirent* entry = readdir(listing);
         if (entry == nullptr) break;
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
-        entries.push_back({std::string(name), KindOf(dirfd(listing.get()), entry->d_name)});
+        entries.push_back({std::string(name), KindOf(dirfd(listing), *entry)});
     }
     if (errno != 0) {
         reason = std::strerror(errno);
@@ -80,6 +86,39 @@ std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& fol
     }
     return entries;
 }
+
+}  // namespace
+
+std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
+                                                          std::string& reason) {
+    const std::unique_ptr<DIR, FolderCloser> listing(opendir(folder.c_str()));
+    if (!listing) {
+        reason = std::strerror(errno);
+        return std::nullopt;
+    }
+    return ReadEntries(listing.get(), reason);
+}
+
+OpenedFolder::OpenedFolder(const std::string& path) : listing_(opendir(path.c_str())) {
+    if (listing_ == nullptr) error_ = errno;
+}
+
+OpenedFolder::~OpenedFolder() {
+    if (listing_ != nullptr) closedir(static_cast<DIR*>(listing_));
+}
+
+std::optional<std::vector<FolderEntry>> OpenedFolder::Entries(std::string& reason) {
+    if (listing_ == nullptr) {
+        reason = std::strerror(error_);
+        return std::nullopt;
+    }
+    return ReadEntries(static_cast<DIR*>(listing_), reason);
+}
+
+int OpenedFolder::Descriptor() const {
+    return listing_ != nullptr ? dirfd(static_cast<DIR*>(listing_)) : -1;
+}
+
 
 int CompareTextIgnoringCase(std::string_view a, std::string_view b) {
     // wcscoll follows LC_COLLATE once the program has called setlocale; in the C locale it

@@ -6,13 +6,20 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/folders.h"
 #include "platform/platform.h"
 
 namespace platform {
 
-InputFile::InputFile(const std::string& path) : descriptor_(-1) {
+InputFile::InputFile(const std::string& path) : descriptor_(-1) { Open(AT_FDCWD, path.c_str()); }
+
+InputFile::InputFile(const OpenedFolder& folder, const std::string& name) : descriptor_(-1) {
+    Open(folder.Descriptor(), name.c_str());
+}
+
+void InputFile::Open(int folder, const char* path) {
     // Non-blocking, so that opening a FIFO cannot hang; such a file is refused below.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int descriptor = openat(folder, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return;
     struct stat status;
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {

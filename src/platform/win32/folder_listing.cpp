@@ -71,6 +71,14 @@ std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& fol
     return entries;
 }
 
+OpenedFolder::OpenedFolder(const std::string& path) : path_(path) {}
+
+OpenedFolder::~OpenedFolder() = default;
+
+std::optional<std::vector<FolderEntry>> OpenedFolder::Entries(std::string& reason) {
+    return ListFolderEntries(path_, reason);
+}
+
 int CompareTextIgnoringCase(std::string_view a, std::string_view b) {
     const std::wstring wideA = Utf8ToWide(a);
     const std::wstring wideB = Utf8ToWide(b);

@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform {
 
-InputFile::InputFile(const std::string& path) : handle_(INVALID_HANDLE_VALUE) {
+InputFile::InputFile(const std::string& path) : handle_(INVALID_HANDLE_VALUE) { Open(path); }
+
+InputFile::InputFile(const OpenedFolder& folder, const std::string& name)
+    : handle_(INVALID_HANDLE_VALUE) {
+    const std::string& path = folder.Path();
+    const bool endsInSeparator = path.ends_with('\\') || path.ends_with('/');
+    Open(endsInSeparator ? path + name : path + '\\' + name);
+}
+
+void InputFile::Open(const std::string& path) {
     // A folder does not open without backup semantics; a device such as NUL opens but is
     // refused below, as on POSIX.
     const HANDLE handle = CreateFileW(Utf8ToWide(path).c_str(), GENERIC_READ,

@@ -1,0 +1,84 @@
+#include "cli/report_queue.h"
+
+#include <utility>
+
+ReportQueue::ReportQueue() : slots_(kSlots) {}
+
+void ReportQueue::Wake(std::condition_variable& condition, const std::atomic<int>& waiting,
+                       bool all) {
+    if (waiting.load() == 0) return;
+    // Taken and let go, so that a waiter that has checked and not yet slept cannot miss it.
+    { const std::lock_guard lock(mutex_); }
+    if (all) {
+        condition.notify_all();
+    } else {
+        condition.notify_one();
+    }
+}
+
+bool ReportQueue::Claim(std::size_t& place) {
+    place = next_.load();
+    while (place < found_.load()) {
+        if (next_.compare_exchange_weak(place, place + 1)) return true;
+    }
+    return false;
+}
+
+void ReportQueue::Add(QueuedJob job) {
+    const std::size_t place = found_.load();
+    if (place - written_.load() >= kSlots) {
+        std::unique_lock lock(mutex_);
+        ++walkWaiting_;
+        slotFreed_.wait(lock, [&] { return place - written_.load() < kSlots; });
+        --walkWaiting_;
+    }
+    slots_[place % kSlots].job = std::move(job);
+    found_.store(place + 1);
+    // One more job wakes one reporting thread.
+    Wake(jobFound_, takersWaiting_, false);
+}
+
+void ReportQueue::Finish() {
+    finished_.store(true);
+    Wake(jobFound_, takersWaiting_, true);
+    Wake(outputMade_, writerWaiting_, true);
+}
+
+std::optional<QueuedJob> ReportQueue::Take(std::size_t& place) {
+    if (!Claim(place)) {
+        std::unique_lock lock(mutex_);
+        ++takersWaiting_;
+        jobFound_.wait(lock, [&] { return Claim(place) || finished_.load(); });
+        --takersWaiting_;
+        // The walk may have found the last jobs just before it ended.
+        if (place >= found_.load() && !Claim(place)) return std::nullopt;
+    }
+    return std::move(slots_[place % kSlots].job);
+}
+
+void ReportQueue::Put(std::size_t place, QueuedOutput output) {
+    Slot& slot = slots_[place % kSlots];
+    slot.output = std::move(output);
+    slot.madeFor.store(place + 1);
+    if (place == written_.load()) Wake(outputMade_, writerWaiting_, true);
+}
+
+std::optional<QueuedOutput> ReportQueue::Next(std::size_t& found) {
+    const std::size_t place = written_.load();
+    Slot& slot = slots_[place % kSlots];
+    const auto ready = [&] {
+        return slot.madeFor.load() == place + 1 || (finished_.load() && place == found_.load());
+    };
+    if (!ready()) {
+        std::unique_lock lock(mutex_);
+        ++writerWaiting_;
+        outputMade_.wait(lock, ready);
+        --writerWaiting_;
+    }
+    found = found_.load();
+    if (slot.madeFor.load() != place + 1) return std::nullopt;
+    QueuedOutput output = std::move(slot.output);
+    written_.store(place + 1);
+    Wake(slotFreed_, walkWaiting_, true);
+    return output;
+}

@@ -1,0 +1,46 @@
+#include "report/file_byte_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+#include "support/container_files.h"
+#include "support/exif_builder.h"
+
+namespace {
+
+// Whatever was held and whatever the window holds, every read gives the file's own bytes:
+// reads inside the held range, across its edges, across the windows' edges and far behind.
+TEST(FileByteSource, EveryReadGivesTheFilesBytesAroundHeldRangesAndWindows) {
+    const std::string folder = fixture::TestFolder("file-byte-source");
+    const std::string bytes = fixture::Filler(300'000);
+    const std::string path = folder + platform::kPathSeparator + "bytes.bin";
+    fixture::WriteFile(path, bytes);
+    platform::InputFile file(path);
+    ASSERT_TRUE(file.IsOpen());
+    const auto size = static_cast<std::int64_t>(bytes.size());
+
+    const struct { std::int64_t offset, length; } holds[] = {
+        {0, 0}, {10, 100}, {3000, 30'000}, {5000, 200'000}, {299'000, 5000}, {-4, 10}};
+    const struct { std::int64_t offset, length; } reads[] = {
+        {0, 2},         {4090, 12},      {3000, 4},     {2990, 20},    {32'990, 20},
+        {33'000, 8},    {5000, 65'536},  {5000, 65'537}, {70'530, 12}, {69'620, 12},
+        {120'000, 100'000}, {299'990, 10}, {12, 50},    {0, size},
+    };
+    for (const auto& hold : holds) {
+        FileByteSource source(file, size);
+        source.Hold(hold.offset, hold.length);
+        for (const auto& read : reads) {
+            SCOPED_TRACE(testing::Message() << "held " << hold.offset << "+" << hold.length
+                                            << ", read " << read.offset << "+" << read.length);
+            const std::string_view got = source.View(read.offset, read.length);
+            EXPECT_TRUE(got == std::string_view(bytes).substr(static_cast<std::size_t>(read.offset),
+                                                              static_cast<std::size_t>(read.length)));
+        }
+        EXPECT_THROW(source.View(size - 2, 3), ReadFailure);
+    }
+}
+
+}  // namespace
