@@ -4,7 +4,8 @@
 #   takes and on one (the hidden option --threads=1), (c) a JPEG of 120 MB,
 #   (d) one camera-sized file of every other container against the peers that read them,
 #   (e) a raw file of 100 MB against one of 100 KB, (f) a folder tree of 525 files of every
-#   container with -r, on one thread too, (g) the same tree as JSON.
+#   container with -r, on one thread too, (g) the same tree as JSON, (h) a camera-sized JPEG
+#   with an XMP packet of 100 KB against the same file without one.
 # (a), (b) and (f) also time the read floor (bench/floor_read.c: open, read 64 KiB, close).
 # Prints wall time and peak memory, and fotoskop-report's ratio against each peer.
 set -euo pipefail
@@ -182,3 +183,9 @@ if command -v exiftool >/dev/null; then
 fi
 measure_rows "(g) the same tree as JSON" 1 3 "$tree_files" "${json_rows[@]}"
 
+echo
+echo "== (h) a camera-sized JPEG with an XMP packet of 100 KB (main part and extension)"
+read -r without_ms with_ms <<<"$(pair_ms "$ours $data/xmp/without.jpg" "$ours $data/xmp/with-100k.jpg")"
+echo "fotoskop-report: without $without_ms ms, peak $(peak_kib "$ours $data/xmp/without.jpg") KiB;" \
+     "with $with_ms ms, peak $(peak_kib "$ours $data/xmp/with-100k.jpg") KiB;" \
+     "with/without $(ratio "$with_ms" "$without_ms")"

@@ -2,7 +2,8 @@
 // more; the same camera content in each other container, raw files of two sizes, and a tree
 // of folders with files of every container. The EXIF data comes from the fixture builder; the
 // picture data is filler. The batch holds the files of a camera of today, with the GPS, lens
-// and settings lines, in both byte orders.
+// and settings lines, in both byte orders. Two camera-sized JPEG files differ only in an XMP
+// packet of 100 KB, its main part and its extension, as a photo manager writes it.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +12,9 @@
 
 #include "support/camera_content.h"
 #include "support/container_files.h"
+#include "support/description_files.h"
 #include "support/exif_builder.h"
+#include "support/jpeg_segment_files.h"
 #include "support/sample_file.h"
 
 namespace {
@@ -73,6 +76,41 @@ void WriteTree(const std::string& folder) {
     }
 }
 
+// A developer's settings and edit history, which the report skips, and the keywords and
+// caption it shows: `size` bytes of packet or a little more.
+std::string LargePacket(std::size_t size, std::string_view attributes) {
+    std::string properties = "<dc:subject><rdf:Bag>";
+    for (int i = 0; properties.size() < size / 4; ++i) {
+        properties += "<rdf:li>keyword " + std::to_string(i) + "</rdf:li>";
+    }
+    properties += "</rdf:Bag></dc:subject><dc:description>" +
+                  AltOf({{"x-default", std::string(2000, 'c')}}) + "</dc:description>"
+                  "<crs:History xmlns:crs=\"http://ns.adobe.com/camera-raw-settings/1.0/\"><rdf:Seq>";
+    for (int i = 0; properties.size() < size; ++i) {
+        properties += "<rdf:li crs:Exposure=\"+0.5" + std::to_string(i) +
+                      "\" crs:Contrast=\"+25\" crs:Clarity=\"+10\" crs:Name=\"Step\"/>";
+    }
+    properties += "</rdf:Seq></crs:History>";
+    return XmpPacket(properties, attributes);
+}
+
+// The camera-sized JPEG file without XMP, and with a packet of 100 KB: 60 KB in the APP1
+// segment, 40 KB in extended XMP segments.
+void WriteXmpPair(const std::string& folder) {
+    const std::string guid = "7F3A1C9B2D4E5F60718293A4B5C6D7E8";
+    const std::string tiff = CameraTiff(CanonCameraContent(), Order::LittleEndian);
+    const std::string main =
+        LargePacket(60u << 10, "xmp:Rating=\"4\" xmpNote:HasExtendedXMP=\"" + guid + "\"");
+    std::vector<std::string> segments = {ExifSegment(tiff), JpegSegment(0xE1, XmpSegmentData(main))};
+    for (const std::string& piece : ExtendedXmpSegmentData(guid, LargePacket(40u << 10, {}), 65000)) {
+        segments.push_back(JpegSegment(0xE1, piece));
+    }
+    std::filesystem::create_directories(folder + "/xmp");
+    WriteFile(folder + "/xmp/without.jpg",
+              WithBody(JpegFileWithSegments({ExifSegment(tiff)}), kTypicalSize));
+    WriteFile(folder + "/xmp/with-100k.jpg", WithBody(JpegFileWithSegments(segments), kTypicalSize));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,5 +135,6 @@ int main(int argc, char** argv) {
     }
     WriteContainers(folder);
     WriteTree(folder);
+    WriteXmpPair(folder);
     return 0;
 }

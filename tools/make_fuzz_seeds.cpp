@@ -9,6 +9,7 @@
 #include "support/camera_content.h"
 #include "support/colour_profile_files.h"
 #include "support/container_files.h"
+#include "support/description_files.h"
 #include "support/exif_builder.h"
 #include "support/jpeg_segment_files.h"
 #include "support/maker_note_samples.h"
@@ -130,6 +131,49 @@ std::vector<std::pair<std::string, std::string>> ProfileFiles() {
     };
 }
 
+// XMP and IPTC data in every place a container keeps them: JPEG with extended XMP in pieces
+// out of order and an IPTC block, TIFF entries, a HEIF item, PNG iTXt compressed, WebP, CR3.
+std::vector<std::pair<std::string, std::string>> DescriptionFiles() {
+    using namespace std::string_literals;
+    const std::string guid = "0123456789ABCDEF0123456789ABCDEF";
+    const std::string packet = XmpPacket(
+        "<dc:title>" + AltOf({{"de", "Titel"}, {"x-default", "Title"}}) + "</dc:title>"
+        "<dc:subject>" + BagOf({"a", "b"}) + "</dc:subject>"
+        "<photoshop:City>Wien</photoshop:City>",
+        "xmp:Rating=\"3\" xmp:Label=\"Red\" xmpNote:HasExtendedXMP=\"" + guid + "\"");
+    const std::string extension = XmpPacket("<dc:description>" + AltOf({{"x-default", "Lang\nText"}}) +
+                                            "</dc:description>");
+    const std::string iptc = IptcBlock({{1, 90, "\x1B%G"}, {2, 5, "Titel"}, {2, 25, "k"},
+                                        {2, 120, "Bildtext"}, {2, 80, "Anna"}});
+    const std::string tiff = SeedTiff(Order::LittleEndian);
+    std::vector<std::string> segments = {ExifSegment(tiff), JpegSegment(0xE1, XmpSegmentData(packet)),
+                                         JpegSegment(0xED, PhotoshopSegmentData(ImageResource(0x0404, iptc)))};
+    std::vector<std::string> pieces = ExtendedXmpSegmentData(guid, extension, 120);
+    std::swap(pieces.front(), pieces.back());
+    for (const std::string& piece : pieces) segments.push_back(JpegSegment(0xE1, piece));
+    ExifBuilder tiffFile(Order::BigEndian);
+    tiffFile.Add(tiffFile.First(), 0x010F, Ascii("Maker"));
+    tiffFile.Add(tiffFile.First(), 700, Value{kByte, static_cast<std::uint32_t>(packet.size()), {}, packet});
+    tiffFile.Add(tiffFile.First(), 33723, Undefined(iptc));
+    HeifLayout heif;
+    heif.xmpItem = packet;
+    const std::string xmpUuid = "\xBE\x7A\xCF\xCB\x97\xA9\x42\xE8\x9C\x71\x99\x94\x91\xE3\xAF\xAC";
+    return {
+        {"description.jpg", JpegFileWithSegments(segments)},
+        {"description.tif", tiffFile.Tiff()},
+        {"description.heic", HeifFile(HeifExifItem(tiff), heif)},
+        {"description.cr3", Cr3File({Box("CMT1", tiff)}) + Box("uuid", xmpUuid + packet)},
+        {"description.png", PngFileWithChunks({PngChunk("IHDR", std::string(13, '\0')),
+                                               PngChunk("eXIf", tiff), PngChunk("IDAT", "x"),
+                                               PngChunk("iTXt", "XML:com.adobe.xmp\0\1\0\0\0"s +
+                                                                    ZlibStream(packet)),
+                                               PngChunk("IEND", "")})},
+        {"description.webp", WebpFileWithChunks({RiffChunk("VP8X", std::string(10, '\0')),
+                                                 RiffChunk("VP8 ", "x"), RiffChunk("EXIF", tiff),
+                                                 RiffChunk("XMP ", packet)})},
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +225,7 @@ int main(int argc, char** argv) {
         }
     }
     for (auto& seed : ProfileFiles()) seeds.push_back(std::move(seed));
+    for (auto& seed : DescriptionFiles()) seeds.push_back(std::move(seed));
     std::filesystem::create_directories(folder);
     for (const auto& [name, bytes] : seeds) WriteFile(folder + "/" + name, bytes);
     return 0;

@@ -23,6 +23,7 @@
 #include "report/json_record.h"
 #include "report/plain_text.h"
 #include "report/report_run.h"
+#include "report/sidecar_file.h"
 
 namespace {
 
@@ -276,6 +277,7 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
     const bool anyFolder = options->recursive && std::any_of(paths.begin(), paths.end(), IsFolder);
     ProgressLine progress(err, paths.size(), (paths.size() > 1 || anyFolder) && err.IsTerminal());
     OutputWriter writer(*options, out, err, progress);
+    const SidecarListingCache sidecars;
     const std::size_t threads = ThreadsFor(*options, anyFolder);
     if (threads == 1) {
         ReportOnOneThread(*options, paths, writer);

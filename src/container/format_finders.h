@@ -3,9 +3,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "container/chunk_list.h"
+#include "container/description_places.h"
 #include "container/exif_blocks.h"
 
 std::vector<TiffBlock> FindHeifExif(ByteSource& file);
@@ -17,6 +19,28 @@ std::vector<TiffBlock> FindWebpExif(ByteSource& file);
 std::optional<std::string> FindHeifColourProfile(ByteSource& file);
 std::optional<std::string> FindPngColourProfile(ByteSource& file);
 std::optional<std::string> FindWebpColourProfile(ByteSource& file);
+
+// What an item information entry names: the item type and, for "mime" items, the content
+// type.
+struct HeifItemKind {
+    std::string_view type;
+    std::string_view contentType;
+};
+// The pieces of the first item of the kind; nothing when the file has none. Fails when such
+// an item cannot be located, as FindHeifExif does.
+std::optional<std::vector<FileRange>> FindHeifItemPieces(ByteSource& file,
+                                                        const HeifItemKind& wanted);
+
+// The XMP packets, as FindDescriptionPlaces gives them.
+std::optional<PacketPlace> FindPngXmp(ByteSource& file);
+std::optional<PacketPlace> FindWebpXmp(ByteSource& file);
+std::optional<PacketPlace> FindHeifXmp(ByteSource& file);
+// The top-level XMP "uuid" box of an ISO base media file (CR3).
+std::optional<PacketPlace> FindUuidBoxXmp(ByteSource& file);
+
+// The first chunk of the type of a WebP file, among the chunks behind its picture data (or
+// the frames of an animation); nothing when there is none.
+std::optional<Chunk> FindWebpChunkBehindPicture(ByteSource& file, std::string_view type);
 
 // The chunks of a WebP file, behind its RIFF header; as far as the file goes when it is cut
 // short. Fails on a RIFF size too small for the header.

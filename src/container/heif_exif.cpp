@@ -1,4 +1,5 @@
-// HEIF and AVIF: the item of type "Exif", found through the boxes meta, iinf, infe and iloc.
+// HEIF and AVIF: the item of type "Exif", found through the boxes meta, iinf, infe and iloc,
+// and the pieces of any item so found.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -34,26 +35,40 @@ struct ItemLocation {
     std::vector<Extent> extents;
 };
 
-// An item information entry of version 2 or 3 (the ones that have an item type) of type
-// "Exif": the item's ID.
-std::optional<std::uint64_t> ExifItemOf(ByteSource& file, const Box& entry) {
+// The content type of a "mime" item: behind the item's name, each ended by a NUL.
+bool HasContentType(ByteSource& file, FieldReader& fields, std::string_view contentType) {
+    constexpr std::int64_t kMostNamesLength = 1024;
+    const std::string names = file.Read(fields.Position(), std::min(fields.Left(), kMostNamesLength));
+    const std::size_t nameEnd = names.find('\0');
+    if (nameEnd == std::string::npos) return false;
+    const std::size_t typeEnd = names.find('\0', nameEnd + 1);
+    return typeEnd != std::string::npos &&
+           std::string_view(names).substr(nameEnd + 1, typeEnd - nameEnd - 1) == contentType;
+}
+
+// An item information entry of version 2 or 3 (the ones that have an item type) of the
+// wanted kind: the item's ID.
+std::optional<std::uint64_t> ItemOf(ByteSource& file, const Box& entry, const HeifItemKind& wanted) {
     if (entry.type != "infe") return std::nullopt;
     const FullBoxContent info = ReadFullBox(file, entry);
     if (info.version != 2 && info.version != 3) return std::nullopt;
     FieldReader fields(file, info.rest.start, info.rest.end);
     const std::uint64_t id = fields.Number(info.version == 2 ? 2 : 4);
     fields.Skip(2);  // item protection index
-    if (fields.Bytes(4) != "Exif") return std::nullopt;
+    if (fields.Bytes(4) != wanted.type) return std::nullopt;
+    if (!wanted.contentType.empty() && !HasContentType(file, fields, wanted.contentType)) {
+        return std::nullopt;
+    }
     return id;
 }
 
-std::optional<std::uint64_t> FindExifItem(ByteSource& file, const Box& iinf) {
+std::optional<std::uint64_t> FindItem(ByteSource& file, const Box& iinf, const HeifItemKind& wanted) {
     const FullBoxContent info = ReadFullBox(file, iinf);
     FieldReader fields(file, info.rest.start, info.rest.end);
     fields.Skip(info.version == 0 ? 2 : 4);  // entry count: the entries are read as boxes
     std::optional<std::uint64_t> id;
     FirstBoxWhere(file, {fields.Position(), iinf.end}, [&](const Box& entry) {
-        id = ExifItemOf(file, entry);
+        id = ItemOf(file, entry, wanted);
         return id.has_value();
     });
     return id;
@@ -159,22 +174,29 @@ std::vector<FileRange> WithoutFront(const std::vector<FileRange>& pieces, std::i
 
 }  // namespace
 
-std::vector<TiffBlock> FindHeifExif(ByteSource& file) {
+std::optional<std::vector<FileRange>> FindHeifItemPieces(ByteSource& file,
+                                                        const HeifItemKind& wanted) {
     const BoxList top{0, file.Size()};
     const std::optional<Box> meta = FindBox(file, top, "meta");
-    if (!meta) return {};
+    if (!meta) return std::nullopt;
     const BoxList metaContent = ReadFullBox(file, *meta).rest;
     const std::optional<Box> iinf = FindBox(file, metaContent, "iinf");
-    if (!iinf) return {};
-    const std::optional<std::uint64_t> item = FindExifItem(file, *iinf);
-    if (!item) return {};
+    if (!iinf) return std::nullopt;
+    const std::optional<std::uint64_t> item = FindItem(file, *iinf, wanted);
+    if (!item) return std::nullopt;
 
-    // An Exif item that cannot be located is a broken file, not one without EXIF data.
+    // An item that cannot be located is a broken file, not one without the item.
     const std::optional<Box> iloc = FindBox(file, metaContent, "iloc");
     if (!iloc) throw ReadFailure{};
     const std::optional<ItemLocation> location = FindItemLocation(file, *iloc, *item);
     if (!location) throw ReadFailure{};
-    const std::vector<FileRange> pieces = ItemPieces(file, metaContent, *location);
+    return ItemPieces(file, metaContent, *location);
+}
+
+std::vector<TiffBlock> FindHeifExif(ByteSource& file) {
+    const std::optional<std::vector<FileRange>> found = FindHeifItemPieces(file, {"Exif", {}});
+    if (!found) return {};
+    const std::vector<FileRange>& pieces = *found;
 
     // The item starts with the offset of the TIFF header from the end of that field.
     constexpr std::int64_t kOffsetFieldSize = 4;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "container/block_byte_source.h"
+#include "container/description_places.h"
 #include "metadata/byte_source.h"
 
 // One APP2 "ICC_PROFILE" segment: a piece of the colour profile, which may be spread over
@@ -26,6 +27,11 @@ struct JpegSegments {
     // its first byte is the TIFF header's byte-order mark.
     std::optional<FileRange> exif;
     std::vector<IccPiece> iccPieces;  // in the order of the file
+    // The data of the first APP1 segment with the XMP identifier, behind it; the pieces of
+    // extended XMP; the image resources of the first APP13 segment "Photoshop 3.0".
+    std::optional<FileRange> xmp;
+    std::vector<ExtendedXmpPiece> extendedXmp;
+    std::optional<FileRange> photoshopResources;
 };
 
 // A walk reads no more than this of the bytes around the segments (markers, lengths, fill
@@ -37,6 +43,9 @@ struct JpegSegments {
 inline constexpr std::int64_t kMostSegmentHeaderBytes = 8 * 1024 * 1024;
 inline constexpr std::int64_t kMaxStrayBytes = 1024;
 inline constexpr std::size_t kMostIccPieces = 255;
+// Extended XMP of the largest packet read, 16 MiB, takes some 260 segments: no more pieces
+// than four times that are listed.
+inline constexpr std::size_t kMostExtendedXmpPieces = 1024;
 
 // Walks the segments behind the start of image at offset 0 up to the start of scan or the
 // end of image. A walk that meets more stray bytes than it skips, FF 00, a second start of

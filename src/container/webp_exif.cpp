@@ -16,16 +16,18 @@ ChunkList WebpChunks(ByteSource& file) {
     return {kFirstChunk, std::min(file.Size(), kRiffHeaderLength + riffSize)};
 }
 
-std::vector<TiffBlock> FindWebpExif(ByteSource& file) {
+std::optional<Chunk> FindWebpChunkBehindPicture(ByteSource& file, std::string_view type) {
     // A still picture is one chunk, stepped over at once; the frames of an animation are
     // many, so the chunks behind them are looked for at the end.
     constexpr std::string_view kFrames[] = {"ANMF"};
     const ChunkList chunks = WebpChunks(file);
-    const ChunkWalk walk = WalkChunks(file, kRiffChunks, chunks, "EXIF", kFrames, {});
-    std::optional<Chunk> exif = walk.wanted;
-    if (!exif && walk.pictureAt) {
-        exif = FindChunkInTail(file, kRiffChunks, chunks, *walk.pictureAt, "EXIF", {});
-    }
+    const ChunkWalk walk = WalkChunks(file, kRiffChunks, chunks, type, kFrames, {});
+    if (walk.wanted || !walk.pictureAt) return walk.wanted;
+    return FindChunkInTail(file, kRiffChunks, chunks, *walk.pictureAt, type, {});
+}
+
+std::vector<TiffBlock> FindWebpExif(ByteSource& file) {
+    const std::optional<Chunk> exif = FindWebpChunkBehindPicture(file, "EXIF");
     if (!exif) return {};
     return {BlockAfterExifIdentifier(file, exif->data)};
 }

@@ -10,6 +10,7 @@
 
 #include "common/text_helpers.h"
 #include "metadata/makernotes/maker_notes.h"
+#include "metadata/packet_entries.h"
 #include "metadata/picture_info.h"
 #include "metadata/tag_interpretation.h"
 #include "metadata/thumbnail_place.h"
@@ -191,6 +192,7 @@ bool ReadEntry(WalkState& walk, int kind, std::string_view entry) {
                               ReadCounted(walk, position, std::min(length, kPrivateNoteHead)),
                               length);
         }
+        NotePacketEntry(kind, tag, position, length);
         std::int64_t read = RuleValueBytes(kind, tag, length);
         if (IsThumbnailEntry(kind, tag)) read = std::max(read, std::min(length, kMostValueBytes));
         if (read == 0) return true;

@@ -17,6 +17,8 @@ struct WordedEntry {
     bool operator==(const WordedEntry&) const = default;
 };
 
+#include "metadata/descriptive_values.h"
+
 // An empty text or a number not greater than 0 means the file did not supply the item.
 struct PictureInfo {
     std::string ByteOrder = "  ";
@@ -111,6 +113,17 @@ struct PictureInfo {
     std::string InteropIndex;
     std::string ColorSpaceText;
     std::string ColorSpaceName;
+    // What XMP and IPTC data say of the photo: a sidecar's XMP first, then the file's XMP,
+    // then its IPTC. The sidecar read, if any, and whether XMP data could not be read.
+    DescriptiveValues Described;
+    std::string SidecarPath;
+    bool XmpUnreadable = false;
+    // The first directory's XMP packet (tag 700) and IPTC block (tag 33723), in the byte
+    // source's coordinates, not yet checked to lie inside. 0 bytes: none.
+    std::int64_t XmpPacketPosition = 0;
+    std::int64_t XmpPacketLength = 0;
+    std::int64_t IptcBlockPosition = 0;
+    std::int64_t IptcBlockLength = 0;
 
     // The values as the file stores them, behind the display texts and rounded numbers above,
     // for the JSON record. Empty when the file has no such entry or its number has a zero

@@ -62,8 +62,11 @@ ContainerWalk WalkContainer(ByteSource& file, ContainerKind kind) {
         source.Hold(block.opened.tiffHeader, source.Size() - block.opened.tiffHeader);
         WalkTiffBlock(source, block.opened.tiffHeader, block.how);
         // A block in pieces counts its positions from its byte-order mark, not in the file:
-        // a thumbnail place in it would point elsewhere.
-        if (block.pieced) PicInfo.ThumbnailPosition = PicInfo.ThumbnailLength = 0;
+        // a thumbnail, XMP or IPTC place in it would point elsewhere.
+        if (block.pieced) {
+            PicInfo.ThumbnailPosition = PicInfo.ThumbnailLength = 0;
+            PicInfo.XmpPacketLength = PicInfo.IptcBlockLength = 0;
+        }
     }
     return ContainerWalk::Walked;
 }

@@ -66,6 +66,16 @@ void JsonObject::Text(std::string_view key, std::string_view value) {
     AppendJsonString(text, value);
 }
 
+void JsonObject::Texts(std::string_view key, const std::vector<std::string>& values) {
+    Key(key);
+    text += '[';
+    for (const std::string& value : values) {
+        if (&value != &values.front()) text += ',';
+        AppendJsonString(text, value);
+    }
+    text += ']';
+}
+
 void JsonObject::Number(std::string_view key, double value) {
     if (!std::isfinite(value)) return;
     Key(key);

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // `text` as a JSON string: quotes, backslashes and control characters escaped, bytes that
 // are not UTF-8 replaced by U+FFFD.
@@ -15,6 +16,8 @@ struct JsonObject {
     std::string text = "{";
 
     void Text(std::string_view key, std::string_view value);
+    // An array of strings.
+    void Texts(std::string_view key, const std::vector<std::string>& values);
     // The shortest form that reads back as the same number, whatever the locale. A number
     // that is not finite has no JSON form: the member is left out.
     void Number(std::string_view key, double value);

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "report/colour_profile_step.h"
 #include "report/container_walk.h"
+#include "report/description_step.h"
 #include "report/file_byte_source.h"
 #include "report/plain_text.h"
 #include "report/report_sections.h"
@@ -78,6 +79,13 @@ struct ReportBuilder {
         ErrorLine(key, defaultText);
         return End(ReportEnding::CheckFailed);
     }
+    // A file without EXIF data may carry XMP or IPTC data all the same: its description
+    // follows the failed check's lines.
+    ReportResult CheckFailedDescribed(std::string_view key, std::string_view defaultText) {
+        ReportResult ended = CheckFailed(key, defaultText);
+        AppendDescriptionSection(PicInfo, ended.text);
+        return ended;
+    }
     void FileSection(const std::string& path, std::uint64_t size) {
         Line("Main|OutFITitle", "Datei-Informationen:");
         LineWith("Main|OutFILocFile", "  Lokaler Pfad: $s1$", path);
@@ -99,16 +107,18 @@ struct ReportBuilder {
 
 // A file of another container than JPEG: the container's EXIF blocks are walked.
 ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container,
-                                 ReportBuilder& report) {
+                                 const std::string& path, ReportBuilder& report) {
     switch (WalkContainer(source, container)) {
     case ContainerWalk::NoExifBlock:
-        return report.CheckFailed("Main|OutErrNoExif", "Keine EXIF-Daten gefunden.");
+        ReadDescription(source, container, path);
+        return report.CheckFailedDescribed("Main|OutErrNoExif", "Keine EXIF-Daten gefunden.");
     case ContainerWalk::NoByteOrderMark:
         return report.NoByteOrderMark();
     case ContainerWalk::Walked:
         break;
     }
     ReadColourProfile(source, container);
+    ReadDescription(source, container, path);
     return report.Complete();
 }
 
@@ -125,7 +135,7 @@ ReportResult ReadReport(const std::string& path, platform::InputFile& file,
     FileByteSource source(file, static_cast<std::int64_t>(*size));
     const ContainerKind container = RecogniseContainer(source);
     report.result.container = container;
-    if (container != ContainerKind::Jpeg) return ReadContainerReport(source, container, report);
+    if (container != ContainerKind::Jpeg) return ReadContainerReport(source, container, path, report);
     if (!ClaimsToBeJpeg(source, path))
         return report.CheckFailed("Main|OutErrNoPicture", "Keine Bilddatei erkannt.");
 
@@ -135,11 +145,11 @@ ReportResult ReadReport(const std::string& path, platform::InputFile& file,
     JpegSegmentReader segmentReader(source);
     const JpegSegments& segments = segmentReader.FindExif();
     if (!segments.exif) {
+        ReadDescription(source, container, path, segments);
         if (!segments.hasApp1) {
-            return report.CheckFailed("Main|OutErrAPP1",
-                                      "EXIF Application Marker (APP1) nicht erkannt.");
+            return report.CheckFailedDescribed("Main|OutErrAPP1", "EXIF Application Marker (APP1) nicht erkannt.");
         }
-        return report.CheckFailed("Main|OutErrExifId", "EXIF-Identifier nicht erkannt.");
+        return report.CheckFailedDescribed("Main|OutErrExifId", "EXIF-Identifier nicht erkannt.");
     }
     const std::int64_t tiffHeader = segments.exif->offset;
     const std::string_view byteOrder = BytesAt(source, tiffHeader, 2);
@@ -149,7 +159,9 @@ ReportResult ReadReport(const std::string& path, platform::InputFile& file,
     // The walk reads from one read of the whole segment, unless the first window holds it.
     source.Hold(tiffHeader, segments.exif->length);
     WalkDirectories(source, tiffHeader);
-    ReadColourProfile(source, container, segmentReader.ReadAll().iccPieces);
+    const JpegSegments& all = segmentReader.ReadAll();
+    ReadColourProfile(source, container, all.iccPieces);
+    ReadDescription(source, container, path, all);
     return report.Complete();
 }
 
@@ -186,7 +198,7 @@ ReportResult RebuildReport(const std::string& path, const ReportResult& shown) {
             WordAgain();
             return report.Complete();
         case ReportEnding::CheckFailed:
-            return report.CheckFailed(shown.errorKey, shown.errorDefault);
+            return report.CheckFailedDescribed(shown.errorKey, shown.errorDefault);
         case ReportEnding::NotReadable:
             break;
         }

@@ -4,13 +4,16 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/number_format.h"
 #include "common/text_helpers.h"
 #include "language/lang_table.h"
+#include "report/description_lines.h"
 #include "report/plain_text.h"
 
 namespace {
@@ -36,6 +39,8 @@ struct ReportSection {
 bool HasValue(const std::string& text) { return !text.empty(); }
 bool HasValue(double number) { return number > 0; }
 bool HasValue(std::int32_t number) { return number > 0; }
+bool HasValue(const std::vector<std::string>& texts) { return !texts.empty(); }
+bool HasValue(const std::optional<double>& number) { return number.has_value(); }
 
 template <auto Field>
 bool Holds(const PictureInfo& info) {
@@ -120,6 +125,38 @@ constexpr ReportLine ResolutionLine(std::string_view key, std::string_view defau
     return {key, defaultText, &Holds<Resolution>, &AppendResolution<Resolution>};
 }
 
+// The descriptive values' lines: lists joined with "; ", texts of several lines on as many.
+std::string DescribedText(const std::string& text) { return text; }
+std::string DescribedText(const std::vector<std::string>& texts) { return JoinedTexts(texts, "; "); }
+std::string DescribedText(const std::optional<double>& rating) { return RatingText(*rating); }
+
+template <auto Field>
+bool HoldsDescribed(const PictureInfo& info) {
+    return HasValue(info.Described.*Field);
+}
+
+template <auto Field>
+void AppendDescribed(const ReportLine& line, const PictureInfo& info, std::string& out) {
+    AppendLinesOfText(out, line.key, line.defaultText, DescribedText(info.Described.*Field));
+}
+
+template <auto Field>
+constexpr ReportLine DescribedLine(std::string_view key, std::string_view defaultText) {
+    return {key, defaultText, &HoldsDescribed<Field>, &AppendDescribed<Field>};
+}
+
+bool HoldsPlace(const PictureInfo& info) { return !PlaceText(info.Described).empty(); }
+
+void AppendPlace(const ReportLine& line, const PictureInfo& info, std::string& out) {
+    AppendLinesOfText(out, line.key, line.defaultText, PlaceText(info.Described));
+}
+
+bool HoldsUnreadableXmp(const PictureInfo& info) { return info.XmpUnreadable; }
+
+void AppendFixed(const ReportLine& line, const PictureInfo&, std::string& out) {
+    AppendWith(line, out, {});
+}
+
 using PI = PictureInfo;
 constexpr auto kWhole = NumberPattern::Whole;
 constexpr auto kOneDecimal = NumberPattern::OneDecimal;
@@ -197,10 +234,30 @@ constexpr std::array kGpsLines = {
     TextLine<&PI::GpsAltitudeText>("Main|OutGPSAlt", "  Höhe:    $s1$ m"),
 };
 
-constexpr std::array<ReportSection, 4> kSections = {{
+using DV = DescriptiveValues;
+
+constexpr std::array kDescriptionLines = {
+    DescribedLine<&DV::Title>("Main|OutDescName", "  Titel:       $s1$"),
+    DescribedLine<&DV::Headline>("Main|OutDescHeadline", "  Überschrift: $s1$"),
+    DescribedLine<&DV::Caption>("Main|OutDescCaption", "  Bildtext:    $s1$"),
+    DescribedLine<&DV::Keywords>("Main|OutDescKeywords", "  Stichwörter: $s1$"),
+    DescribedLine<&DV::Creators>("Main|OutDescCreator", "  Urheber:     $s1$"),
+    DescribedLine<&DV::Rights>("Main|OutDescRights", "  Rechte:      $s1$"),
+    ReportLine{"Main|OutDescPlace", "  Ort:         $s1$", &HoldsPlace, &AppendPlace},
+    DescribedLine<&DV::Rating>("Main|OutDescRating", "  Bewertung:   $s1$"),
+    DescribedLine<&DV::Label>("Main|OutDescLabel", "  Markierung:  $s1$"),
+    ReportLine{"Main|OutDescUnreadable", "  (XMP-Daten nicht lesbar)", &HoldsUnreadableXmp,
+               &AppendFixed},
+};
+
+constexpr ReportSection kDescriptionSection = {"Main|OutDescTitle", "Beschreibung:",
+                                               kDescriptionLines, true};
+
+constexpr std::array<ReportSection, 5> kSections = {{
     {"Main|OutPicInfoTitle", "Bild-Informationen:", kPictureLines, false},
     {"Main|OutCamInfoTitle", "Kamera-Informationen:", kCameraLines, false},
     {"Main|OutCamSetTitle", "Kamera-Einstellungen:", kSettingsLines, false},
+    kDescriptionSection,
     {"Main|OutGPSTitle", "GPS-Position:", kGpsLines, true},
 }};
 
@@ -240,4 +297,10 @@ void AppendReportSections(const PictureInfo& info, std::string& out) {
         if (&section != &kSections.front()) out += kLineEnd;
         AppendSection(section, info, out);
     }
+}
+
+void AppendDescriptionSection(const PictureInfo& info, std::string& out) {
+    if (!WritesALine(kDescriptionSection, info)) return;
+    out += kLineEnd;
+    AppendSection(kDescriptionSection, info, out);
 }

@@ -1,4 +1,4 @@
-// The picture, camera, camera-settings and GPS sections of the report.
+// The picture, camera, camera-settings, description and GPS sections of the report.
 #pragma once
 
 #include <string>
@@ -10,3 +10,5 @@
 std::string ReportSections(const PictureInfo& info);
 // Appends them to `out`.
 void AppendReportSections(const PictureInfo& info, std::string& out);
+// Appends an empty line and the description section, when it has a line.
+void AppendDescriptionSection(const PictureInfo& info, std::string& out);

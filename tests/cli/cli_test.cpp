@@ -16,6 +16,7 @@
 #include "common/number_format.h"
 #include "language/lang_table.h"
 #include "platform/platform.h"
+#include "support/description_files.h"
 #include "support/exif_builder.h"
 #include "support/json_lines.h"
 #include "support/sample_file.h"
@@ -240,6 +241,31 @@ TEST_F(CliTest, JsonWithRecursiveFollowsTheTreesOrder) {
         EXPECT_EQ(lines[i]["status"], "complete");
     }
     EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(CliTest, EachPhotoOfABatchGetsItsOwnFoldersSidecar) {
+    // Many photos in each of two folders, each folder's sidecars of other titles.
+    const std::string tree = folder_ + kSep + "sidecars";
+    std::vector<std::string> expected;
+    for (const std::string sub : {"one", "two"}) {
+        std::filesystem::create_directories(std::filesystem::u8path(tree + kSep + sub));
+        for (int i = 0; i < 40; ++i) {
+            const std::string name = sub + "-" + std::to_string(100 + i);
+            fixture::WriteFile(tree + kSep + sub + kSep + name + ".jpg", fixture::SampleJpeg());
+            if (i % 2 == 0) continue;
+            fixture::WriteFile(tree + kSep + sub + kSep + name + ".XMP",
+                               fixture::XmpPacket("", "xmp:Label=\"" + name + "\""));
+        }
+    }
+    const std::vector<fixture::Json> lines =
+        fixture::ParseJsonLines(RunTool({"-r", "--json", tree}).out);
+    ASSERT_EQ(lines.size(), 80u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string name = (i < 40 ? "one-" : "two-") + std::to_string(100 + i % 40);
+        EXPECT_EQ(lines[i].value("label", ""), i % 2 == 0 ? "" : name);
+        EXPECT_EQ(lines[i].contains("sidecar"), i % 2 != 0);
+    }
 }
 
 #ifndef _WIN32

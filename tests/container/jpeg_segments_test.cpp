@@ -144,4 +144,35 @@ TEST(JpegSegments, ColourProfilePiecesAreListedInTheOrderOfTheFile) {
     EXPECT_EQ(Walk(JpegFileWithSegments(many)).iccPieces.size(), kMostIccPieces + 1);
 }
 
+TEST(JpegSegments, XmpExtendedXmpAndPhotoshopResourcesAreListed) {
+    const std::string guid(32, 'A');
+    std::vector<std::string> segments = {
+        JpegSegment(0xED, "Photoshop 3.0\0" "8BIM"s),
+        JpegSegment(0xED, "Photoshop 3.0\0" "second"s),
+        JpegSegment(0xE1, "http://ns.adobe.com/xap/1.0/\0first"s),
+        JpegSegment(0xE1, "http://ns.adobe.com/xap/1.0/\0second"s),
+        ExifSegment("II"),
+        JpegSegment(0xE1, "http://ns.adobe.com/xmp/extension/\0"s + guid +
+                              "\0\0\0\x0A\0\0\0\x05" "12345"s),
+        // Too short for the piece's lengths.
+        JpegSegment(0xE1, "http://ns.adobe.com/xmp/extension/\0"s + guid + "\0\0"s),
+    };
+    const std::string file = JpegFileWithSegments(segments);
+    const JpegSegments found = Walk(file);
+    ASSERT_TRUE(found.xmp && found.photoshopResources);
+    EXPECT_EQ(BytesOf(file, *found.xmp), "first");
+    EXPECT_EQ(BytesOf(file, *found.photoshopResources), "8BIM");
+    ASSERT_EQ(found.extendedXmp.size(), 1u);
+    EXPECT_EQ(found.extendedXmp[0].guid, guid);
+    EXPECT_EQ(found.extendedXmp[0].fullLength, 10u);
+    EXPECT_EQ(found.extendedXmp[0].offset, 5u);
+    EXPECT_EQ(BytesOf(file, found.extendedXmp[0].data), "12345");
+
+    // However many pieces a file holds, no more are listed than the largest packet needs.
+    const std::vector<std::string> many(
+        kMostExtendedXmpPieces + 50,
+        JpegSegment(0xE1, "http://ns.adobe.com/xmp/extension/\0"s + guid + std::string(8, '\0') + "x"));
+    EXPECT_EQ(Walk(JpegFileWithSegments(many)).extendedXmp.size(), kMostExtendedXmpPieces);
+}
+
 }  // namespace

@@ -30,6 +30,9 @@ const std::vector<std::vector<std::string_view>> kReportLineGroups = {
      "Main|OutCamSetFocalLen", "Main|OutCamSetExpProg", "Main|OutCamSetSubjDist",
      "Main|OutCamSetISOSpeed", "Main|OutCamSetMetering", "Main|OutCamSetLightSrc",
      "Main|OutCamSetExpBias", "Main|OutCamSetWB", "Main|OutCamSetFocal35"},
+    {"Main|OutDescName", "Main|OutDescHeadline", "Main|OutDescCaption", "Main|OutDescKeywords",
+     "Main|OutDescCreator", "Main|OutDescRights", "Main|OutDescPlace", "Main|OutDescRating",
+     "Main|OutDescLabel"},
     {"Main|OutGPSLat", "Main|OutGPSLon", "Main|OutGPSAlt"},
 };
 
@@ -55,6 +58,7 @@ const std::vector<std::string_view> kOtherKeys = {
     "Main|OutFITitle", "Main|OutErrSOI", "Main|OutErrAPP1", "Main|OutErrExifId",
     "Main|OutErrTiffBA", "Main|OutErrNoExif", "Main|OutNotReadable", "Main|OutNoData",
     "Main|OutPicInfoTitle", "Main|OutCamInfoTitle", "Main|OutCamSetTitle", "Main|OutGPSTitle",
+    "Main|OutDescTitle", "Main|OutDescUnreadable", "Main|OutDescStars", "Main|OutDescRejected",
     "Main|OutGPSNorth", "Main|OutGPSSouth", "Main|OutGPSEast", "Main|OutGPSWest",
     "Main|IFD0DateTime", "Main|OutTimeZone", "Main|OutColorSpaceUncalibrated",
     "Main|IFD0ResUnitNone", "Main|IFD0ResUnitDPC", "Main|IFD0ResUnitDPI",

@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "language/lang_table.h"
 #include "metadata/picture_info.h"
 #include "platform/platform.h"
 #include "report/report_run.h"
+#include "support/description_files.h"
 #include "support/exif_builder.h"
+#include "support/jpeg_segment_files.h"
 #include "support/sample_file.h"
 
 namespace {
@@ -21,6 +24,17 @@ std::string UncalibratedJpeg() {
     builder.PointAt(builder.First(), 0x8769, exif);
     builder.Add(exif, 0xA001, fixture::Short(0xFFFF));
     return builder.Jpeg();
+}
+
+// A photo with a rating and a caption of two lines in its XMP packet, with or without EXIF
+// data.
+std::string DescribedJpeg(bool withExif) {
+    const std::string packet = fixture::XmpPacket(
+        "<dc:description>" + fixture::AltOf({{"x-default", "one\ntwo"}}) + "</dc:description>",
+        "xmp:Rating=\"-1\"");
+    std::vector<std::string> segments = {fixture::JpegSegment(0xE1, fixture::XmpSegmentData(packet))};
+    if (withExif) segments.insert(segments.begin(), fixture::ExifSegment(fixture::ExifBuilder().Tiff()));
+    return fixture::JpegFileWithSegments(segments);
 }
 
 class ReportRebuild : public ::testing::Test {
@@ -56,6 +70,8 @@ TEST_F(ReportRebuild, WritesEveryEndingAgainInTheLanguageNowActive) {
     } cases[] = {
         {"sample.jpg", fixture::SampleJpeg()},
         {"uncalibrated.jpg", UncalibratedJpeg()},
+        {"described.jpg", DescribedJpeg(true)},
+        {"described-without-exif.jpg", DescribedJpeg(false)},
         {"cut.jpg", "no picture"},
         {"notes.txt", "no picture"},
         {"missing.jpg", ""},

@@ -5,14 +5,14 @@
 
 namespace fixture {
 
-namespace {
-
 std::string BigEndian(std::uint64_t number, int width) {
     std::string bytes;
     for (int i = width - 1; i >= 0; --i)
         bytes.push_back(static_cast<char>((number >> (8 * i)) & 0xFF));
     return bytes;
 }
+
+namespace {
 
 std::string LittleEndian(std::uint64_t number, int width) {
     std::string bytes = BigEndian(number, width);
@@ -64,10 +64,13 @@ std::string ItemLocationEntry(const HeifLayout& layout, std::uint32_t id, int co
     return entry;
 }
 
-std::string ItemInfoEntry(const HeifLayout& layout, std::uint32_t id, std::string_view type) {
+// The entry of an item of the type; a "mime" item names its content type behind its name.
+std::string ItemInfoEntry(const HeifLayout& layout, std::uint32_t id, std::string_view type,
+                          std::string_view contentType = {}) {
     const std::string itemId = BigEndian(id, layout.infeVersion == 2 ? 2 : 4);
-    return FullBox("infe", layout.infeVersion,
-                   itemId + BigEndian(0, 2) + std::string(type) + std::string(1, '\0'));
+    std::string names(1, '\0');
+    if (!contentType.empty()) names += std::string(contentType) + '\0';
+    return FullBox("infe", layout.infeVersion, itemId + BigEndian(0, 2) + std::string(type) + names);
 }
 
 // The HEIF file with the media data's content assumed to start at `mediaStart`.
@@ -89,9 +92,13 @@ std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
         exif.lengths.push_back(pieces[i].size());
     }
     const StoredItem pictureItem{{mediaStart}, {picture.size()}};
+    const StoredItem xmp{{storedStart + stored.size()}, {layout.xmpItem.size()}};
+    stored += layout.xmpItem;
 
     const bool withExif = !exifItem.empty();
-    const auto items = static_cast<std::uint64_t>(1 + layout.otherItems + (withExif ? 1 : 0));
+    const bool withXmp = !layout.xmpItem.empty();
+    const auto items =
+        static_cast<std::uint64_t>(1 + layout.otherItems + (withExif ? 1 : 0) + (withXmp ? 1 : 0));
     std::string infos = BigEndian(items, 2) + ItemInfoEntry(layout, 1, "hvc1");
     std::string locations = ItemLocationEntry(layout, 1, 0, pictureItem);
     for (int i = 0; i < layout.otherItems; ++i) {
@@ -102,6 +109,11 @@ std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
     if (withExif) {
         infos += ItemInfoEntry(layout, 2, "Exif");
         locations += ItemLocationEntry(layout, 2, layout.inIdat ? 1 : 0, exif);
+    }
+    if (withXmp) {
+        const auto id = static_cast<std::uint32_t>(3 + layout.otherItems);
+        infos += ItemInfoEntry(layout, id, "mime", "application/rdf+xml");
+        locations += ItemLocationEntry(layout, id, layout.inIdat ? 1 : 0, xmp);
     }
     const std::string sizes =
         std::string(1, static_cast<char>(layout.offsetSize << 4 | layout.lengthSize)) +
@@ -163,7 +175,8 @@ std::string HeifExifItem(const std::string& tiff) {
 std::string HeifFile(const std::string& exifItem, const HeifLayout& layout) {
     const std::string draft = HeifFileAt(exifItem, layout, 0);
     const std::uint64_t mediaStart =
-        draft.size() - (layout.inIdat ? 0 : exifItem.size()) - layout.pictureSize;
+        draft.size() - (layout.inIdat ? 0 : exifItem.size() + layout.xmpItem.size()) -
+        layout.pictureSize;
     return HeifFileAt(exifItem, layout, mediaStart);
 }
 

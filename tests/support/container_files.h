@@ -9,6 +9,9 @@
 
 namespace fixture {
 
+// The number in `width` bytes, most significant first.
+std::string BigEndian(std::uint64_t number, int width);
+
 // Bytes without any FF byte, so that they carry no JPEG marker, from a fixed seed.
 std::string Filler(std::size_t size);
 
@@ -41,9 +44,10 @@ struct HeifLayout {
     std::size_t pictureSize = 256;
     std::string brand = "heic";
     std::string properties;  // boxes of the item properties (iprp, ipco); none when empty
+    std::string xmpItem;     // the data of a "mime" item "application/rdf+xml"; none when empty
 };
 // ftyp, meta (hdlr, pitm, iinf, iloc, iprp and idat when asked) and mdat with a picture
-// item and the Exif item; `exifItem` empty leaves the Exif item out.
+// item, the Exif item and the XMP item when asked; `exifItem` empty leaves the Exif item out.
 std::string HeifFile(const std::string& exifItem, const HeifLayout& layout = {});
 // A HEIF file whose Exif item lists the same extent, which holds `exifItem`, `times` times.
 std::string HeifFileRepeatingExtent(const std::string& exifItem, int times);
