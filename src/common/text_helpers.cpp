@@ -70,6 +70,15 @@ double LeadingNumber(std::string_view text) {
     // from_chars takes no plus sign and never looks at the locale.
     std::size_t first = start;
     if (text[first] == '+') ++first;
+    // Whole numbers of up to 15 digits, the most a version or size holds, are exact as
+    // doubles: summed up here, as from_chars would give them, without its copy of the text.
+    constexpr std::size_t kExactDigits = 15;
+    const bool negative = text[first] == '-';
+    if (!point && end - first - negative <= kExactDigits) {
+        double whole = 0;
+        for (std::size_t i = first + negative; i < end; ++i) whole = whole * 10 + (text[i] - '0');
+        return negative ? -whole : whole;
+    }
     double value = 0;
     std::from_chars(text.data() + first, text.data() + end, value);
     return value;

@@ -109,15 +109,21 @@ std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format
     const std::size_t typeAt = format.typeFirst ? 0 : 4;
     for (const std::int64_t length : {kShortTailLength, kTailLength}) {
         const std::int64_t tailStart = std::max(from, list.end - length);
-        const std::string tail = file.Read(tailStart, list.end - tailStart);
-        TailChains chains(tail, format, last);
-        for (std::size_t found = tail.find(wanted); found != std::string::npos;
-             found = tail.find(wanted, found + 1)) {
-            if (found < typeAt) continue;
-            const auto position = static_cast<std::int64_t>(found - typeAt);
-            if (!chains.ReachesEnd(position)) continue;
-            return ParseChunk(std::string_view(tail).substr(found - typeAt, kHeaderLength),
-                              format, tailStart + position, list.end);
+        // Nothing else is read while the tail is searched: its view stays valid.
+        const std::string_view tail = file.View(tailStart, list.end - tailStart);
+        std::size_t found = tail.find(wanted);
+        if (found != std::string_view::npos) {
+            // The chains are traced only in a tail that holds a candidate, and only from the
+            // first candidate on: a chain never leads back.
+            const std::size_t first = found >= typeAt ? found - typeAt : 0;
+            TailChains chains(tail.substr(first), format, last);
+            for (; found != std::string_view::npos; found = tail.find(wanted, found + 1)) {
+                if (found < typeAt) continue;
+                const auto position = static_cast<std::int64_t>(found - typeAt);
+                if (!chains.ReachesEnd(position - static_cast<std::int64_t>(first))) continue;
+                return ParseChunk(tail.substr(found - typeAt, kHeaderLength), format,
+                                  tailStart + position, list.end);
+            }
         }
         if (tailStart == from) break;  // all behind the picture's start was looked at
     }

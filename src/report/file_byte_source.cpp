@@ -49,6 +49,10 @@ std::string_view FileByteSource::View(std::int64_t offset, std::int64_t length) 
         return std::string_view(held_).substr(static_cast<std::size_t>(offset - heldStart_),
                                               static_cast<std::size_t>(length));
     }
+    if (inWindow) {
+        return std::string_view(window_.get() + (offset - windowStart_),
+                                static_cast<std::size_t>(length));
+    }
     if (length > kWindowSize) {
         large_.resize(static_cast<std::size_t>(length));
         Fill(offset, length, large_.data());

@@ -24,8 +24,9 @@ Character FirstCharacter(std::string_view text) {
     return {c.length, !IsControl(c.value)};
 }
 
-// Most values are printable ASCII throughout: told eight bytes at a time.
-bool IsPrintableAscii(std::string_view text) {
+// The length of the run of printable ASCII at the start of the text, most of every value:
+// told eight bytes at a time.
+std::size_t PrintableAsciiLength(std::string_view text) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
     constexpr std::uint64_t kSpaces = 0x20 * kOnes;
@@ -35,25 +36,26 @@ bool IsPrintableAscii(std::string_view text) {
         std::memcpy(&x, text.data() + i, 8);
         // A byte of 0x80 or more has its high bit, one of 0x7F gets it by the addition and
         // one below 0x20 by the subtraction (which borrows only when such a byte is there).
-        if ((x | (x + kOnes) | ((x - kSpaces) & ~x)) & kHighBits) return false;
+        if ((x | (x + kOnes) | ((x - kSpaces) & ~x)) & kHighBits) break;
     }
     for (; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte >= 0x7F) return false;
+        if (byte < 0x20 || byte >= 0x7F) break;
     }
-    return true;
+    return i;
 }
 
 }  // namespace
 
 bool IsPlainText(std::string_view text) {
-    if (IsPrintableAscii(text)) return true;
-    while (!text.empty()) {
+    // Only the characters between the runs of ASCII are decoded.
+    for (;;) {
+        text.remove_prefix(PrintableAsciiLength(text));
+        if (text.empty()) return true;
         const Character c = FirstCharacter(text);
         if (!c.plain) return false;
         text.remove_prefix(c.length);
     }
-    return true;
 }
 
 std::string PlainText(std::string_view text) {
