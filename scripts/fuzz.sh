@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the report run for the given number of seconds (default 60), starting from seeds that
+# Fuzzes the report run, then the planners of copies for sharing, each for the given number of
+# seconds (default 60), starting from seeds that
 # the fixture builder makes. Fails when the fuzzer finds a crash, a leak, a hang or a large
 # allocation.
 set -euo pipefail
@@ -19,3 +20,7 @@ mkdir -p build/fuzz/corpus
 build/fuzz/tests/fuzz/fuzz_report -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
     -malloc_limit_mb=64 -max_len=65536 -print_final_stats=1 \
     -artifact_prefix=build/fuzz/ build/fuzz/corpus build/fuzz-seeds
+mkdir -p build/fuzz/strip-corpus
+build/fuzz/tests/fuzz/fuzz_strip -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
+    -malloc_limit_mb=64 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/strip- build/fuzz/strip-corpus build/fuzz-seeds

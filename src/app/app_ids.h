@@ -15,6 +15,8 @@
 #define IDM_FILE_NEXT 1004
 #define IDM_FILE_RELOAD 1005
 #define IDM_FILE_SAVE 1006
+#define IDM_FILE_SAVE_NO_GPS 1007
+#define IDM_FILE_SAVE_NO_META 1008
 // The recent files above Exit: entry i has the command IDM_RECENT_FIRST + i, and a separator
 // of its own follows them.
 #define IDM_RECENT_FIRST 1040

@@ -1,23 +1,16 @@
-#include <clocale>
-#include <string>
-#include <vector>
-
 #include "cli/cli.h"
-#include "cli/console_output.h"
+#include "cli/program_entry.h"
 
-#ifdef _WIN32
-#include "platform/win32/wide_text.h"
+namespace {
 
-int wmain(int argc, wchar_t** argv) {
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i) arguments.push_back(platform::WideToUtf8(argv[i]));
-#else
-int main(int argc, char** argv) {
-    // Only the numbers follow the locale: loading its other categories costs start-up time.
-    std::setlocale(LC_NUMERIC, "");
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-#endif
-    ConsoleOutput out(ConsoleOutput::Stream::Output);
-    ConsoleOutput err(ConsoleOutput::Stream::Error);
+int RunReportCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& err) {
     return RunCli(arguments, out, err);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) { return RunTool(RunReportCli, argc, argv); }
+#else
+int main(int argc, char** argv) { return RunTool(RunReportCli, argc, argv); }
+#endif

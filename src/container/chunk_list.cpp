@@ -129,3 +129,21 @@ std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format
     }
     return std::nullopt;
 }
+
+std::vector<Chunk> ListChunks(ByteSource& file, const ChunkFormat& format, const ChunkList& list,
+                              std::string_view last) {
+    std::vector<Chunk> chunks;
+    for (std::int64_t position = list.start; position < list.end;) {
+        const auto headerBytes = static_cast<std::int64_t>(chunks.size()) * kHeaderLength;
+        if (headerBytes == kMostChunkHeaderBytes || list.end - position < kHeaderLength) {
+            throw ReadFailure{};
+        }
+        std::optional<Chunk> chunk =
+            ParseChunk(file.Read(position, kHeaderLength), format, position, list.end);
+        if (!chunk) throw ReadFailure{};
+        position = chunk->end;
+        chunks.push_back(std::move(*chunk));
+        if (chunks.back().type == last) break;
+    }
+    return chunks;
+}

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "container/block_byte_source.h"
 #include "metadata/byte_source.h"
@@ -60,3 +61,7 @@ inline constexpr std::int64_t kTailLength = 1024 * 1024;
 std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format,
                                      const ChunkList& list, std::int64_t from,
                                      std::string_view wanted, std::string_view last);
+
+// Every chunk of the list, up to and with the first of type `last`. Fails as WalkChunks does.
+std::vector<Chunk> ListChunks(ByteSource& file, const ChunkFormat& format, const ChunkList& list,
+                              std::string_view last);

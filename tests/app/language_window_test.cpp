@@ -144,6 +144,8 @@ TEST_F(LanguageWindows, CaptionsComeFromTheLanguageFile) {
         "Main|mnuFile=&File\r\nMain|mnuFileOpen=&Open...\r\nMain|mnuFileExit=E&xit\r\n"
         "Main|mnuFilePrev=&Previous photo\r\nMain|mnuFileNext=&Next photo\r\n"
         "Main|mnuFileReload=&Reload\r\nMain|mnuFileSave=&Save report as...\r\n"
+        "Main|mnuFileSaveNoGps=Save copy without &location...\r\n"
+        "Main|mnuFileSaveNoMeta=Save copy without &metadata...\r\n"
         "Main|mnuEdit=&Edit\r\nMain|mnuEditCopy=&Copy\r\nMain|mnuEditCopyAll=Copy &all\r\n"
         "Main|mnuEditSelectAll=&Select all\r\nMain|mnuExtras=&Tools\r\n"
         "Main|mnuExtrasSettings=&Settings...\r\nMain|mnuExtrasLanguage=Idiom\r\n"
@@ -160,7 +162,9 @@ TEST_F(LanguageWindows, CaptionsComeFromTheLanguageFile) {
         {0, -1, L"&File"},       {0, 0, L"&Open..."},
         {0, 1, L"&Previous photo"}, {0, 2, L"&Next photo"},
         {0, 3, L"&Reload"},      {0, 5, L"&Save report as..."},
-        {0, 7, L"E&xit"},        {1, -1, L"&Edit"},
+        {0, 6, L"Save copy without &location..."},
+        {0, 7, L"Save copy without &metadata..."},
+        {0, 9, L"E&xit"},        {1, -1, L"&Edit"},
         {1, 0, L"&Copy"},        {1, 1, L"Copy &all"},
         {1, 3, L"&Select all"},  {2, -1, L"&Tools"},
         {2, 0, L"&Settings..."}, {2, 2, L"Idiom / &Language"},

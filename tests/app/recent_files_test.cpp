@@ -35,8 +35,9 @@ protected:
         bool fromSave = false;
         for (int i = 0; i < GetMenuItemCount(file); ++i) {
             const UINT id = GetMenuItemID(file, i);
-            fromSave = fromSave || id == IDM_FILE_SAVE;
-            if (!fromSave || id == IDM_FILE_SAVE) continue;
+            // The saving items end with the copy without metadata.
+            fromSave = fromSave || id == IDM_FILE_SAVE_NO_META;
+            if (!fromSave || id == IDM_FILE_SAVE_NO_META) continue;
             const bool separator = (GetMenuState(file, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0;
             items.push_back(separator ? L"-" : ItemText(file, static_cast<UINT>(i)));
         }

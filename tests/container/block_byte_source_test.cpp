@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support/memory_byte_source.h"
+#include "metadata/memory_byte_source.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "support/colour_profile_files.h"
 #include "support/container_files.h"
 #include "support/jpeg_segment_files.h"
-#include "support/memory_byte_source.h"
+#include "metadata/memory_byte_source.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "support/container_files.h"
 #include "support/exif_builder.h"
-#include "support/memory_byte_source.h"
+#include "metadata/memory_byte_source.h"
 
 namespace {
 

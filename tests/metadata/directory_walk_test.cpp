@@ -16,7 +16,7 @@
 #include "metadata/picture_info.h"
 #include "support/colour_profile_files.h"
 #include "support/exif_builder.h"
-#include "support/memory_byte_source.h"
+#include "metadata/memory_byte_source.h"
 #include "support/sparse_byte_source.h"
 
 // The largest single allocation of this test program, so that a test can show that a value

@@ -1,21 +1,4 @@
-// A byte source over bytes held in memory, for walking fixtures without a file.
+// The byte source over memory is the program's own now, beside ByteSource.
 #pragma once
 
-#include <string>
-#include <utility>
-
-#include "metadata/byte_source.h"
-
-class MemoryByteSource : public ByteSource {
-public:
-    explicit MemoryByteSource(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::int64_t Size() const override { return static_cast<std::int64_t>(bytes_.size()); }
-    std::string_view View(std::int64_t offset, std::int64_t length) override {
-        if (!RangeInside(offset, length, Size())) throw ReadFailure{};
-        return std::string_view(bytes_).substr(static_cast<std::size_t>(offset),
-                                               static_cast<std::size_t>(length));
-    }
-
-private:
-    std::string bytes_;
-};
+#include "metadata/memory_byte_source.h"

@@ -67,6 +67,8 @@ constexpr LookedUpText kMenuCaptions[] = {
     {IDM_FILE_NEXT, "Main|mnuFileNext", "&N\xC3\xA4" "chstes Bild"},
     {IDM_FILE_RELOAD, "Main|mnuFileReload", "Neu &laden"},
     {IDM_FILE_SAVE, "Main|mnuFileSave", "Bericht &speichern unter..."},
+    {IDM_FILE_SAVE_NO_GPS, "Main|mnuFileSaveNoGps", "Kopie ohne S&tandort speichern..."},
+    {IDM_FILE_SAVE_NO_META, "Main|mnuFileSaveNoMeta", "Kopie ohne &Metadaten speichern..."},
     {IDM_FILE_EXIT, "Main|mnuFileExit", "B&eenden"},
     {IDM_EDIT, "Main|mnuEdit", "B&earbeiten"},
     {IDM_EDIT_COPY, "Main|mnuEditCopy", "&Kopieren"},
@@ -95,7 +97,8 @@ FrmMain::FrmMain()
     : openDialog(ShowOpenDialog),
       saveDialog(ShowSaveDialog),
       shellOpen(OpenWithShell),
-      errorBox(ShowErrorBox) {}
+      errorBox(ShowErrorBox),
+      copySavedBox(ShowCopySavedBox) {}
 
 HWND FrmMain::Create(HINSTANCE instance) {
     accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_MAIN_ACCELERATORS));
@@ -303,6 +306,12 @@ void FrmMain::OnCommand(WORD id, WORD) {
     case IDM_FILE_SAVE:
         SaveReport();
         break;
+    case IDM_FILE_SAVE_NO_GPS:
+        SaveCopy(StripMode::Location);
+        break;
+    case IDM_FILE_SAVE_NO_META:
+        SaveCopy(StripMode::AllMetadata);
+        break;
     case IDM_FILE_EXIT:
     case IDC_MAIN_CMDEXIT:
         DestroyWindow(window_);
@@ -366,11 +375,13 @@ void FrmMain::ShowPictureInfo(const std::string& path) {
     shownReport_.reset();
     RunStep([&] {
         report = RunReport(path);
+        AddGpsHint(report);
         hint_.reset();
         SetWindowTextUtf8(txtOut_, report.text);
         ShowFile(path);
         shownReport_ = report;
     });
+    EnableCopies();
     ShowPreviewAndMap(path, report);
     SetCursor(normal);
     FocusReportBox();

@@ -13,12 +13,14 @@
 #include "app/browse/save_dialog.h"
 #include "app/browse/window_place.h"
 #include "app/preview/preview_pane.h"
+#include "app/windows/copy_saved_box.h"
 #include "app/windows/error_box.h"
 #include "app/windows/screen_scale.h"
 #include "app/windows/shell_link.h"
 #include "app/windows/top_window.h"
 #include "platform/win32/win_handles.h"
 #include "report/report_run.h"
+#include "strip/strip_mode.h"
 
 class FrmMain final : public TopWindow {
 public:
@@ -34,6 +36,8 @@ public:
     ShellOpen shellOpen;
     // The failure box of saving the report and of the map link.
     ErrorBox errorBox;
+    // The box that tells where a copy was saved.
+    CopySavedBox copySavedBox;
 
     FrmMain();
 
@@ -90,6 +94,10 @@ private:
     void Reload();
     void OpenNeighbour(PhotoStep step);
     void SaveReport();
+    // The copies of the shown photo for sharing: their menu items, the report's hint, saving.
+    void EnableCopies();
+    void AddGpsHint(ReportResult& report) const;
+    void SaveCopy(StripMode mode);
     void RememberRecent(const std::string& path);
     void OpenRecent(std::size_t index);
     void ShowStoredRecentFiles();

@@ -72,6 +72,7 @@ void FrmMain::ShowReportAgain() {
     if (HintShown()) ShowHint();
     if (!shownReport_) return;
     shownReport_ = RebuildReport(shownPath_, *shownReport_);
+    AddGpsHint(*shownReport_);
     SetWindowTextUtf8(txtOut_, shownReport_->text);
 }
 

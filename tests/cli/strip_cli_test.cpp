@@ -1,0 +1,93 @@
+#include "cli/strip_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/number_format.h"
+#include "language/lang_table.h"
+#include "platform/platform.h"
+#include "support/camera_content.h"
+#include "support/exif_builder.h"
+
+namespace {
+
+const std::string kSep(1, platform::kPathSeparator);
+
+struct StripRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+StripRun RunStrip(const std::vector<std::string>& arguments) {
+    StringSink out;
+    StringSink err;
+    const int status = RunStripCli(arguments, out, err);
+    return {status, out.Text(), err.Text()};
+}
+
+std::string Read(const std::string& path) {
+    std::string bytes;
+    platform::ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+class StripCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        photos_ = fixture::TestFolder("strip-cli-photos");
+        copies_ = fixture::TestFolder("strip-cli-copies");
+        SetReportNumberSeparators({".", ","});
+        LangTable.clear();
+        for (const fixture::ContainerSample& sample : fixture::InEveryContainer(
+                 fixture::CanonCameraContent(), fixture::Order::LittleEndian, 500)) {
+            if (sample.name == "camera.jpg" || sample.name == "camera.tif" ||
+                sample.name == "camera.webp") {
+                fixture::WriteFile(photos_ + kSep + sample.name, sample.bytes);
+            }
+        }
+    }
+    std::string photos_;
+    std::string copies_;
+};
+
+TEST_F(StripCliTest, UsageErrorsExitWithTwo) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"a.jpg"}, {"--output"}, {"--output", copies_},
+          {"--bogus", "--output", copies_, "a.jpg"},
+          {"--output", copies_ + kSep + "missing", "a.jpg"}}) {
+        const StripRun run = RunStrip(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind("fotoskop-strip: ", 0), 0u) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_EQ(RunStrip({"--help"}).status, 0);
+}
+
+TEST_F(StripCliTest, EachFileIsCopiedOrNamedWithItsReasonAndASecondRunReplacesNothing) {
+    const std::vector<std::string> arguments = {"--output", copies_, photos_ + kSep + "camera.jpg",
+                                                photos_ + kSep + "camera.tif",
+                                                photos_ + kSep + "camera.webp"};
+    StripRun run = RunStrip(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, copies_ + kSep + "camera.jpg\n" + copies_ + kSep + "camera.webp\n");
+    EXPECT_EQ(run.err, "fotoskop-strip: " + photos_ + kSep +
+                           "camera.tif: raw and TIFF files are not copied\n");
+    const std::string firstCopy = Read(copies_ + kSep + "camera.jpg");
+
+    run = RunStrip({"--all", "--output=" + copies_, photos_ + kSep + "camera.jpg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("exists and is not replaced"), std::string::npos);
+    EXPECT_EQ(Read(copies_ + kSep + "camera.jpg"), firstCopy);
+
+    const std::string other = fixture::TestFolder("strip-cli-all");
+    run = RunStrip({"--all", "--output", other, photos_ + kSep + "camera.jpg",
+                    photos_ + kSep + "camera.webp"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read(other + kSep + "camera.jpg").find("Canon EOS R5"), std::string::npos);
+}
+
+}  // namespace
