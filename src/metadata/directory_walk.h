@@ -27,6 +27,7 @@ struct TiffBlockWalk {
 // Walks the block from its TIFF header at `tiffHeader` as WalkDirectories walks a JPEG
 // file's. A first directory of kind kExifDirectory fails as one reached through the Exif
 // pointer; one of kind kMakerNoteDirectory is read only for a Canon camera, and a failure in
-// it ends only that directory. The sub-directories of the first directory and those chained
-// behind it are read for their pictures; a failure in them ends only that directory.
+// a maker note's directory ends only that directory. The sub-directories of the first
+// directory and those chained behind it are read for their pictures; a failure in them ends
+// only that directory.
 BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how);
