@@ -10,7 +10,8 @@
 
 enum class StripOutcome {
     Copied,
-    Refused,  // a file of a kind that is not copied, a name already taken, the photo's own path
+    Refused,  // a file of a kind that is not copied, no photo file, a name already taken, the
+              // photo's own path
     Failed,   // the photo could not be read or the copy not be written or checked
 };
 
