@@ -14,16 +14,6 @@
 
 namespace {
 
-// What the block keeps, then zero bytes up to its old length.
-std::string WithEssentials(const std::string& block) {
-    const bool bigEndian = block.substr(0, 2) == "MM";
-    std::string kept = EssentialExif(block).value_or(EmptyTiffBlock(bigEndian));
-    if (kept.size() > block.size()) kept = EmptyTiffBlock(bigEndian);
-    if (kept.size() > block.size()) kept.clear();
-    kept.resize(block.size(), '\0');
-    return kept;
-}
-
 std::string WithoutLocation(const std::string& block) {
     CopyEdits edits;
     if (!EraseGpsDirectory(block, 0, edits)) return block;
@@ -43,24 +33,15 @@ void OverwritePieces(const std::vector<FileRange>& pieces, const std::string& ol
     }
 }
 
-// The XMP packet without its GPS properties, or without anything (spaces in a packet of no
-// property) unless it is a gain map's own, which the HDR picture needs.
+// The XMP packet without its GPS properties, or without anything unless it is a gain map's
+// own, which the HDR picture needs.
 std::string XmpWithout(const std::string& packet, StripMode mode) {
     if (mode == StripMode::Location) {
         CopyEdits edits;
         if (!BlankGpsProperties(packet, 0, edits)) return packet;
         return ApplyEdits(packet, std::move(edits));
     }
-    constexpr std::string_view kGainMapNamespaces[] = {"http://ns.apple.com/HDRGainMap/1.0/",
-                                                       "http://ns.adobe.com/hdr-gain-map/1.0/"};
-    for (const std::string_view gainMap : kGainMapNamespaces) {
-        if (packet.find(gainMap) != std::string::npos) return packet;
-    }
-    const std::string head =
-        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
-    const std::string tail = "<?xpacket end='w'?>";
-    if (head.size() + tail.size() > packet.size()) return std::string(packet.size(), ' ');
-    return head + std::string(packet.size() - head.size() - tail.size(), ' ') + tail;
+    return IsGainMapXmp(packet) ? packet : EmptyXmpPacket(packet.size());
 }
 
 }  // namespace
@@ -73,7 +54,7 @@ CopyEdits PlanHeifCopy(ByteSource& photo, StripMode mode) {
         PiecedByteSource item(photo, pieces);
         const std::string block = item.Read(0, item.Size());
         const std::string changed =
-            mode == StripMode::Location ? WithoutLocation(block) : WithEssentials(block);
+            mode == StripMode::Location ? WithoutLocation(block) : EssentialExifOfSameLength(block);
         OverwritePieces(pieces, block, changed, edits);
     }
     if (const std::optional<std::vector<FileRange>> pieces =
