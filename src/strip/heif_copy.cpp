@@ -1,6 +1,6 @@
 // HEIF and AVIF: the boxes stay as they are, so that every item offset stays valid; the
-// metadata items' data (the Exif item, the first XMP item) are overwritten in place by as
-// many bytes.
+// metadata items' data (the Exif item, the first XMP item, the thumbnails) are overwritten in
+// place by as many bytes.
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +44,19 @@ std::string XmpWithout(const std::string& packet, StripMode mode) {
     return IsGainMapXmp(packet) ? packet : EmptyXmpPacket(packet.size());
 }
 
+// A thumbnail item is made one that no reader shows, in place so that every offset stays: its
+// entry is marked hidden and given an item type no reader decodes, its data are zero bytes.
+// Its reference stays, as readers take an image item without one for a picture to show.
+void WithoutThumbnails(ByteSource& photo, CopyEdits& edits) {
+    constexpr char kHidden = 1;
+    for (const HeifThumbnail& thumbnail : FindHeifThumbnails(photo)) {
+        edits.Overwrite(thumbnail.entryTypeAt, "free");
+        const std::string flags = photo.Read(thumbnail.entryFlagsAt, 1);
+        edits.Overwrite(thumbnail.entryFlagsAt, std::string(1, static_cast<char>(flags[0] | kHidden)));
+        for (const FileRange& piece : thumbnail.pieces) edits.Fill(piece, '\0');
+    }
+}
+
 }  // namespace
 
 CopyEdits PlanHeifCopy(ByteSource& photo, StripMode mode) {
@@ -63,5 +76,6 @@ CopyEdits PlanHeifCopy(ByteSource& photo, StripMode mode) {
         const std::string packet = item.Read(0, item.Size());
         OverwritePieces(*pieces, packet, XmpWithout(packet, mode), edits);
     }
+    if (mode == StripMode::AllMetadata) WithoutThumbnails(photo, edits);
     return edits;
 }

@@ -486,6 +486,42 @@ TEST_F(StripCopyTest, TheFurtherPicturesOfAJpegLoseTheirMetadataInPlace) {
     EXPECT_NE(copiedGainMap.find(icc), std::string::npos);
 }
 
+// A HEIF thumbnail item goes out of sight in place: its entry hidden and of a type no reader
+// decodes, its data zero bytes, the picture item and every offset as they were. Without
+// `--all` it stays.
+TEST_F(StripCopyTest, AHeifThumbnailIsHiddenAndBlankedInPlace) {
+    const std::string thumbnail = "thumbnail of the front door" + Filler(300);
+    for (const bool inIdat : {false, true}) {
+        SCOPED_TRACE(inIdat ? "in idat" : "in mdat");
+        HeifLayout layout;
+        layout.inIdat = inIdat;
+        layout.ilocVersion = inIdat ? 1 : 0;  // the construction method needs version 1
+        layout.pictureSize = 800;
+        layout.thumbnail = thumbnail;
+        const std::string bytes = HeifFile(HeifExifItem(ExifBuilder().Tiff()), layout);
+        const std::string photo = Photo("thumbnail.heic", bytes);
+        for (const StripMode mode : {StripMode::Location, StripMode::AllMetadata}) {
+            TestFolder("strip-copies");
+            const StripResult result = WriteStrippedCopy(photo, Copy("thumbnail.heic"), mode);
+            ASSERT_EQ(result.outcome, StripOutcome::Copied) << result.reason;
+            const std::string copy = Read(Copy("thumbnail.heic"));
+            ASSERT_EQ(copy.size(), bytes.size());
+            EXPECT_NE(copy.find(Filler(800)), std::string::npos);
+            const std::size_t entry = bytes.find("\x00\x04\x00\x00hvc1"s);
+            ASSERT_NE(entry, std::string::npos);
+            if (mode == StripMode::Location) {
+                EXPECT_EQ(copy, bytes);
+                continue;
+            }
+            EXPECT_EQ(copy.find("front door"), std::string::npos);
+            EXPECT_NE(copy.find(std::string(thumbnail.size(), '\0')), std::string::npos);
+            EXPECT_EQ(copy.substr(entry, 8), "\x00\x04\x00\x00" "free"s);
+            EXPECT_EQ(copy[entry - 1] & 1, 1);  // the last byte of the entry's flags: hidden
+            EXPECT_NE(copy.find("thmb"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(StripCopyTest, APhotoWithNothingToRemoveIsCopiedUnchanged) {
     ExifBuilder builder;
     builder.Add(builder.First(), 0x0110, Ascii("Canon EOS R5"));
