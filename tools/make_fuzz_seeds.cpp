@@ -12,6 +12,7 @@
 #include "support/description_files.h"
 #include "support/exif_builder.h"
 #include "support/jpeg_segment_files.h"
+#include "support/maker_note_samples.h"
 #include "support/sample_file.h"
 
 namespace {
@@ -196,6 +197,24 @@ int main(int argc, char** argv) {
         {"segments-ii.jpg", SegmentsFile(Order::LittleEndian)},
         {"segments-mm.jpg", SegmentsFile(Order::BigEndian)},
     };
+    // Every maker's note, in its file's order and in the other one.
+    std::size_t note = 0;
+    for (const MakerNoteSample& sample : MakerNoteSamples()) {
+        const std::string name = "note-" + std::to_string(note++);
+        seeds.emplace_back(name + "-ii.jpg", JpegWithExif(MakerNoteTiff(
+                                                 sample, Order::LittleEndian, Order::BigEndian)));
+        seeds.emplace_back(name + "-mm.jpg", JpegWithExif(MakerNoteTiff(
+                                                 sample, Order::BigEndian, Order::BigEndian)));
+    }
+    // A Canon note that an editor moved, its offsets left where it was.
+    MakerNoteFile moved("Canon");
+    moved.b.Add(moved.note, 0x0006, Ascii("IMG:EOS 600D JPEG"));
+    moved.b.Add(moved.note, 0x000C, Long(560018150));
+    moved.b.AddMakerNote(moved.exif, moved.note, {"", std::nullopt, std::nullopt, -20});
+    seeds.emplace_back("note-moved.jpg", JpegWithExif(moved.b.Tiff()));
+    // A DNG's private data with the note a converter moved there.
+    seeds.emplace_back("note-dng-private.jpg",
+                       JpegWithExif(DngPrivateNoteTiff(Order::BigEndian, Order::LittleEndian)));
     // Small pictures keep the seeds well below the fuzzer's input length.
     for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
         const std::string prefix = order == Order::LittleEndian ? "ii-" : "mm-";

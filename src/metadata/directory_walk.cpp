@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "common/text_helpers.h"
+#include "metadata/makernotes/maker_notes.h"
 #include "metadata/packet_entries.h"
 #include "metadata/picture_info.h"
 #include "metadata/tag_interpretation.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kExifPointerTag = 0x8769;
 constexpr int kMakerNoteTag = 0x927C;
+constexpr int kPrivateDataTag = 0xC634;
 constexpr int kGpsPointerTag = 0x8825;
 constexpr int kInteropPointerTag = 0xA005;
 constexpr std::int64_t kEntrySize = 12;
@@ -41,20 +43,38 @@ enum class Reached {
     ThroughInteropPointer,
 };
 
+// The maker note's length, the origin of its offsets and the byte order where it has none of
+// its own, and whether the Make may tell whose it is.
+struct MakerNoteSite {
+    std::int64_t length = 0;
+    std::int64_t header = 0;
+    bool bigEndian = false;
+    bool byMake = true;
+};
+
 struct Directory {
     std::int64_t position;
     int kind;
     Reached reached;
+    // The origin of its offsets and its byte order: the block's, or a maker note's own.
+    std::int64_t header;
+    bool bigEndian;
 };
 
 struct WalkState {
     ByteSource& file;
-    std::int64_t header;
+    std::int64_t header;  // those of the directory being read
     bool bigEndian;
+    std::int64_t blockHeader;
+    bool blockBigEndian;
     std::optional<std::int64_t> exifTarget;
     std::optional<std::int64_t> makerNoteTarget;
+    MakerNoteSite makerNote;
     std::optional<std::int64_t> gpsTarget;
     std::optional<std::int64_t> interopTarget;
+    // A directory that a maker note's entry points at, and its kind.
+    std::optional<std::int64_t> subTarget;
+    int subKind = 0;
     std::unordered_set<std::int64_t> directoriesRead;
     std::int64_t bytesLeft = kMostBytesRead;
     int chainedLeft = kMostChained;
@@ -115,6 +135,20 @@ void RecordTarget(std::optional<std::int64_t>& target, std::int64_t position) {
     if (!target) target = position;
 }
 
+// A DNG keeps the maker note of the camera's file in its private data, whose first bytes are
+// `head` of `length`.
+void RecordPrivateNote(WalkState& walk, std::int64_t position, std::string_view head,
+                       std::int64_t length) {
+    const std::optional<PrivateNote> note = NoteInPrivateData(head, length);
+    if (!note) return;
+    walk.makerNoteTarget = position + note->offset;
+    walk.makerNote = note->origin ? MakerNoteSite{note->length,
+                                                  *walk.makerNoteTarget - note->origin->offset,
+                                                  note->origin->bigEndian, true}
+                                  : MakerNoteSite{note->length, walk.blockHeader,
+                                                  walk.blockBigEndian, false};
+}
+
 // False when the entry's value does not lie in the block.
 bool ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     const int tag = static_cast<int>(FieldNumber<2>(walk, entry));
@@ -127,9 +161,17 @@ bool ReadEntry(WalkState& walk, int kind, std::string_view entry) {
 
     // The GPS and interoperability directories are read for their own entries: pointers in
     // them lead nowhere.
-    if (kind != kGpsDirectory && kind != kInteropDirectory) {
+    if (IsMakerNoteKind(kind)) {
+        if (const int subKind = MakerNoteSubDirectory(kind, tag)) {
+            RecordTarget(walk.subTarget, walk.header + offset);
+            walk.subKind = subKind;
+        }
+    } else if (kind != kGpsDirectory && kind != kInteropDirectory) {
         if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
-        if (tag == kMakerNoteTag) RecordTarget(walk.makerNoteTarget, walk.header + offset);
+        if (tag == kMakerNoteTag && !walk.makerNoteTarget) {
+            walk.makerNoteTarget = walk.header + offset;
+            walk.makerNote = {length, walk.blockHeader, walk.blockBigEndian, true};
+        }
     }
     if (tag == kGpsPointerTag && kind == kFirstDirectory) {
         RecordTarget(walk.gpsTarget, walk.header + offset);
@@ -145,6 +187,11 @@ bool ReadEntry(WalkState& walk, int kind, std::string_view entry) {
     if (length > 4) {
         const std::int64_t position = walk.header + offset;
         if (!walk.file.Contains(position, length)) return false;
+        if (tag == kPrivateDataTag && kind == kFirstDirectory && !walk.makerNoteTarget) {
+            RecordPrivateNote(walk, position,
+                              ReadCounted(walk, position, std::min(length, kPrivateNoteHead)),
+                              length);
+        }
         NotePacketEntry(kind, tag, position, length);
         std::int64_t read = RuleValueBytes(kind, tag, length);
         if (IsThumbnailEntry(kind, tag)) read = std::max(read, std::min(length, kMostValueBytes));
@@ -210,22 +257,33 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
                                        std::int32_t nextOffset) {
     if (nextOffset > 0 && walk.chainedLeft > 0) {
         --walk.chainedLeft;
-        return Directory{walk.header + nextOffset, dir.kind + 1, Reached::ThroughChain};
+        return Directory{dir.header + nextOffset, dir.kind + 1, Reached::ThroughChain, dir.header,
+                         dir.bigEndian};
     }
     if (const auto exif = TakeTarget(walk.exifTarget)) {
-        return Directory{*exif, kExifDirectory, Reached::ThroughExifPointer};
+        return Directory{*exif, kExifDirectory, Reached::ThroughExifPointer, walk.blockHeader,
+                         walk.blockBigEndian};
     }
-    if (LowerCase(PicInfo.Make) == "canon") {
-        if (const auto makerNote = TakeTarget(walk.makerNoteTarget)) {
-            return Directory{*makerNote, kMakerNoteDirectory, Reached::ThroughMakerNote};
+    if (const auto makerNote = TakeTarget(walk.makerNoteTarget)) {
+        const MakerNoteSite& site = walk.makerNote;
+        if (const std::optional<MakerNoteStart> note = FindMakerNote(
+                walk.file, *makerNote, site.length, site.header, site.bigEndian, site.byMake)) {
+            return Directory{note->directory, note->kind, Reached::ThroughMakerNote, note->header,
+                             note->bigEndian};
         }
+    }
+    // A maker note's pointer counts from the note's origin.
+    if (const auto sub = TakeTarget(walk.subTarget)) {
+        return Directory{*sub, walk.subKind, Reached::ThroughMakerNote, dir.header, dir.bigEndian};
     }
     // Last, so that a GPS pointer into a directory read otherwise costs only the GPS entries.
     if (const auto gps = TakeTarget(walk.gpsTarget)) {
-        return Directory{*gps, kGpsDirectory, Reached::ThroughGpsPointer};
+        return Directory{*gps, kGpsDirectory, Reached::ThroughGpsPointer, walk.blockHeader,
+                         walk.blockBigEndian};
     }
     if (const auto interop = TakeTarget(walk.interopTarget)) {
-        return Directory{*interop, kInteropDirectory, Reached::ThroughInteropPointer};
+        return Directory{*interop, kInteropDirectory, Reached::ThroughInteropPointer,
+                         walk.blockHeader, walk.blockBigEndian};
     }
     return std::nullopt;
 }
@@ -233,7 +291,7 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
 // How the walk counts a block's first directory of the given kind as reached.
 Reached StartOf(int kind) {
     if (kind == kExifDirectory) return Reached::ThroughExifPointer;
-    if (kind == kMakerNoteDirectory) return Reached::ThroughMakerNote;
+    if (IsMakerNoteKind(kind)) return Reached::ThroughMakerNote;
     if (kind == kGpsDirectory) return Reached::ThroughGpsPointer;
     return Reached::AsFirst;
 }
@@ -246,23 +304,28 @@ void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
 
 void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
     const Reached reached = StartOf(how.firstKind);
-    if (reached == Reached::ThroughMakerNote && LowerCase(PicInfo.Make) != "canon") return;
-    WalkState walk{block, tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, kMostBytesRead,
-                   kMostChained, {}, {}, {}};
+    if (how.firstKind == kMakerNoteDirectory && LowerCase(PicInfo.Make) != "canon") return;
+    WalkState walk{block, tiffHeader, how.bigEndian, tiffHeader, how.bigEndian, {}, {}, {}, {},
+                   {}, {}, 0, {}, kMostBytesRead, kMostChained, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) {
         walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = walk.interopTarget = -1;
     }
 
     if (!block.Contains(tiffHeader + 4, 4)) {
-        if (ReportNeeds({tiffHeader, how.firstKind, reached})) throw ReadFailure{};
+        if (ReportNeeds({tiffHeader, how.firstKind, reached, tiffHeader, how.bigEndian})) {
+            throw ReadFailure{};
+        }
         return;
     }
     const auto firstOffset = static_cast<std::int32_t>(ReadField<4>(walk, tiffHeader + 4));
 
-    std::optional<Directory> dir = Directory{tiffHeader + firstOffset, how.firstKind, reached};
+    std::optional<Directory> dir =
+        Directory{tiffHeader + firstOffset, how.firstKind, reached, tiffHeader, how.bigEndian};
     while (dir) {
         std::optional<std::int32_t> nextOffset;
+        walk.header = dir->header;
+        walk.bigEndian = dir->bigEndian;
         try {
             nextOffset = ReadDirectory(walk, *dir);
         } catch (const ReadFailure&) {

@@ -22,5 +22,5 @@ struct TiffBlockWalk {
 // Walks the block from its TIFF header at `tiffHeader` as WalkDirectories walks a JPEG
 // file's. A first directory of kind kExifDirectory fails as one reached through the Exif
 // pointer; one of kind kMakerNoteDirectory is read only for a Canon camera, and a failure in
-// it ends only that directory.
+// a maker note's directory ends only that directory.
 void WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how);

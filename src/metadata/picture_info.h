@@ -1,6 +1,7 @@
 // The record of what one JPEG file's EXIF data holds, and its one instance.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,15 +58,30 @@ struct PictureInfo {
     std::string Firmware;
     std::string ImageNumber;
     std::string OwnerName;
-    std::string SerialNumber;
+    std::string SerialNumber;                  // the body's: the Exif one, else the maker note's
 
     // Items that 0 or a negative number can hold are empty optionals when not supplied.
     std::string Artist;
     std::optional<std::int32_t> Orientation;   // the stored code
     std::string OrientationText;
     std::string ExifLensModel;                 // the Exif directory's LensModel
-    std::string CanonLensModel;                // the Canon maker note's lens model
-    std::string LensModel;                     // the lens shown: the Exif one, else Canon's
+    std::string MakerLensModel;                // the maker note's lens text
+    // Shortest and longest focal length (mm) and the f-numbers at them, as the Exif
+    // LensSpecification and the maker notes store them; nothing for a zero denominator.
+    std::array<std::optional<double>, 4> ExifLensSpecification;
+    std::array<std::optional<double>, 4> MakerLensSpecification;
+    std::string LensModel;                     // the lens shown: see ShowLens
+    std::string ExifSerialNumber;              // Exif BodySerialNumber
+    std::string MakerSerialNumber;             // the maker note's body serial
+    std::string ExifLensSerialNumber;
+    std::string MakerLensSerialNumber;
+    std::string LensSerialNumber;              // the Exif one, else the maker note's
+    std::optional<std::uint32_t> ShutterCount;
+    // Pentax enciphers its shutter count with the maker note's date and time: the three as
+    // stored, until all are read.
+    std::string PentaxDate;
+    std::string PentaxTime;
+    std::string PentaxShutterCipher;
     std::optional<double> ExposureBias;        // in EV
     std::string ExposureBiasText;
     std::optional<std::int32_t> WhiteBalance;  // the stored code

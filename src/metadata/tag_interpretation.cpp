@@ -17,6 +17,8 @@
 #include "metadata/flash_description.h"
 #include "metadata/gps_position.h"
 #include "metadata/icc_profile.h"
+#include "metadata/lens_and_serials.h"
+#include "metadata/makernotes/maker_notes.h"
 #include "metadata/picture_info.h"
 #include "metadata/time_offset.h"
 #include "metadata/value_decoding.h"
@@ -183,30 +185,6 @@ void StoreExposureBias(std::string_view value) {
     PicInfo.ExposureBiasText = bias ? ExposureBiasText(*bias) : std::string();
 }
 
-// The Exif directory's lens is shown; Canon's maker note stands in when it has none.
-void ShowLens() {
-    PicInfo.LensModel =
-        PicInfo.ExifLensModel.empty() ? PicInfo.CanonLensModel : PicInfo.ExifLensModel;
-}
-
-template <auto Field>
-void StoreLens(std::string_view value) {
-    PicInfo.*Field = CleanText(value);
-    ShowLens();
-}
-
-// 1001234 as 1001-234.
-std::string ImageNumberRule(std::string_view value) {
-    const std::int32_t n = ReadInt32LE(value);
-    return DecimalText(static_cast<long long>(WholePart(n / 1000.0))) + "-" + DecimalText(n % 1000);
-}
-
-// The first two bytes in hexadecimal, then the last two as a decimal number.
-std::string SerialNumberRule(std::string_view value) {
-    const std::size_t lastTwo = value.size() > 2 ? value.size() - 2 : 0;
-    return HexOfBytes(value.substr(0, 2)) + DecimalText(ReadUInt16LE(value.substr(lastTwo)));
-}
-
 // Stores what `Rule` makes of the value in the field; a rule giving nothing for a field that
 // cannot hold nothing leaves it as it is.
 template <auto Field, auto Rule>
@@ -318,16 +296,18 @@ constexpr TagRule kTagRules[] = {
      StoreListed<&P::WhiteBalance, &P::WhiteBalanceText, kWhiteBalances>, kWorded},
     {kExifDirectory, 0xA405,
      StoreBoth<&P::FocalLength35mm, NumberCodeOrZero, &P::FocalLength35mmStored, NumberCode>},
-    {kExifDirectory, 0xA434, StoreLens<&P::ExifLensModel>},
+    {kExifDirectory, 0xA431, StoreSerialText<&P::ExifSerialNumber>},
+    {kExifDirectory, 0xA432, StoreLensSpecification<&P::ExifLensSpecification>},
+    {kExifDirectory, 0xA434, StoreLensText<&P::ExifLensModel>},
+    {kExifDirectory, 0xA435, StoreSerialText<&P::ExifLensSerialNumber>},
+    // Some bodies and converters write the serial numbers and the lens into the first
+    // directory; the Exif directory, read later, wins.
+    {kFirstDirectory, 0xA431, StoreSerialText<&P::ExifSerialNumber>},
+    {kFirstDirectory, 0xA432, StoreLensSpecification<&P::ExifLensSpecification>},
+    {kFirstDirectory, 0xA434, StoreLensText<&P::ExifLensModel>},
+    {kFirstDirectory, 0xA435, StoreSerialText<&P::ExifLensSerialNumber>},
     {kExifDirectory, 0xA001, StoreColour<&P::ColorSpaceCode, NumberCode>},
     {kInteropDirectory, 0x0001, StoreColour<&P::InteropIndex, CleanText>},
-
-    {kMakerNoteDirectory, 0x0006, Store<&P::ImageType, CleanText>},
-    {kMakerNoteDirectory, 0x0007, Store<&P::Firmware, CleanText>},
-    {kMakerNoteDirectory, 0x0008, Store<&P::ImageNumber, ImageNumberRule>},
-    {kMakerNoteDirectory, 0x0009, Store<&P::OwnerName, CleanText>},
-    {kMakerNoteDirectory, 0x000C, Store<&P::SerialNumber, SerialNumberRule>},
-    {kMakerNoteDirectory, 0x0095, StoreLens<&P::CanonLensModel>},
 
     {kGpsDirectory, 0x0001, StoreGpsLatitudeRef, kWorded},
     {kGpsDirectory, 0x0002, StoreGpsLatitude, kWorded},
@@ -382,10 +362,6 @@ constexpr bool EveryKeyOnce() {
 }
 static_assert(EveryKeyOnce());
 
-}  // namespace
-
-namespace {
-
 const TagRule* RuleOf(int kind, int tag) {
     for (std::size_t slot = FirstSlot(KeyOf(kind, tag)); kRuleIndex[slot] != kNoRow;
          slot = NextSlot(slot)) {
@@ -398,6 +374,10 @@ const TagRule* RuleOf(int kind, int tag) {
 }  // namespace
 
 void InterpretTag(int kind, int tag, std::string_view value) {
+    if (IsMakerNoteKind(kind)) {
+        InterpretMakerNoteTag(kind, tag, value);
+        return;
+    }
     const TagRule* rule = RuleOf(kind, tag);
     if (rule == nullptr) return;
     rule->store(value);
@@ -415,7 +395,9 @@ void WordAgain() {
 std::int64_t RuleValueBytes(int kind, int tag, std::int64_t length) {
     constexpr std::int64_t kMostProfileBytes = 4 * 1024 * 1024;
     constexpr int kColourProfileTag = 0x8773;
-    if (RuleOf(kind, tag) == nullptr) return 0;
+    const bool hasRule =
+        IsMakerNoteKind(kind) ? MakerNoteHasRule(kind, tag) : RuleOf(kind, tag) != nullptr;
+    if (!hasRule) return 0;
     if (kind == kFirstDirectory && tag == kColourProfileTag) {
         return length <= kMostProfileBytes ? length : 0;
     }

@@ -10,7 +10,7 @@
 inline constexpr int kFirstDirectory = 0;
 inline constexpr int kThumbnailDirectory = 1;
 inline constexpr int kExifDirectory = 99;
-inline constexpr int kMakerNoteDirectory = 98;
+inline constexpr int kMakerNoteDirectory = 98;  // Canon's maker note; the others: maker_notes.h
 // Negative, so that no chain of directories, however long, comes to these kinds.
 inline constexpr int kGpsDirectory = -1;
 inline constexpr int kInteropDirectory = -2;  // the Exif directory's interoperability one

@@ -82,6 +82,8 @@ constexpr JsonMember kMembers[] = {
     {"owner", Text<&P::OwnerName>},
     {"serialNumber", Text<&P::SerialNumber>},
     {"lensModel", Text<&P::LensModel>},
+    {"lensSerialNumber", Text<&P::LensSerialNumber>},
+    {"shutterCount", Number<&P::ShutterCount>},
     {"colorSpace", Text<&P::ColorSpaceName>},
     {"dateTimeOriginal",
      Date<&P::DateTimeOriginalStored, &P::SubSecTimeOriginal, &P::OffsetTimeOriginal>},

@@ -96,6 +96,12 @@ void AppendSize(const ReportLine& line, const PictureInfo& info, std::string& ou
     AppendWith(line, out, {DecimalText(info.PixelWidth), DecimalText(info.PixelHeight)});
 }
 
+bool HoldsShutterCount(const PictureInfo& info) { return info.ShutterCount.has_value(); }
+
+void AppendShutterCount(const ReportLine& line, const PictureInfo& info, std::string& out) {
+    AppendWith(line, out, {FormatNumber(*info.ShutterCount, NumberPattern::Grouped)});
+}
+
 template <auto Field>
 constexpr ReportLine TextLine(std::string_view key, std::string_view defaultText) {
     return {key, defaultText, &Holds<Field>, &AppendText<Field>};
@@ -187,7 +193,10 @@ constexpr std::array kCameraLines = {
     TextLine<&PI::Firmware>("Main|OutCamInfoFirmware", "  Firmware:  $s1$"),
     TextLine<&PI::OwnerName>("Main|OutCamInfoOwner", "  Besitzer:  $s1$"),
     TextLine<&PI::SerialNumber>("Main|OutCamInfoSN", "  Seriennr.: $s1$"),
+    ReportLine{"Main|OutCamInfoShutterCount", "  Zähler:    $s1$ Auslösungen", &HoldsShutterCount,
+               &AppendShutterCount},
     TextLine<&PI::LensModel>("Main|OutCamInfoLens", "  Objektiv:  $s1$"),
+    TextLine<&PI::LensSerialNumber>("Main|OutCamInfoLensSN", "  Obj.-Nr.:  $s1$"),
 };
 
 constexpr std::array kSettingsLines = {

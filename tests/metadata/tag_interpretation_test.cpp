@@ -557,14 +557,36 @@ TEST_F(InterpretTagTest, MakerNoteItems) {
         {98, 0x0006, "IMG:EOS 20D JPEG\0"s, &P::ImageType, "IMG:EOS 20D JPEG"},
         {98, 0x0007, "Firmware 1.1.0 \0"s, &P::Firmware, "Firmware 1.1.0"},
         {98, 0x0009, "Erika Mustermann\0"s, &P::OwnerName, "Erika Mustermann"},
-        {98, 0x0008, U32(1001234), &P::ImageNumber, "1001-234"},
-        {98, 0x0008, U32(1000005), &P::ImageNumber, "1000-5"},
-        {98, 0x0008, U32(999) + "xx", &P::ImageNumber, "0-999"},
-        {98, 0x000C, "\x78\x56\x34\x12", &P::SerialNumber, "78564660"},
-        {98, 0x000C, "\x01\x02\x03", &P::SerialNumber, "0102770"},
-        {98, 0x000C, "\xAB", &P::SerialNumber, "AB0"},
-        {98, 0x000C, "", &P::SerialNumber, "0"},
+        // The folder times 10000 plus the file.
+        {98, 0x0008, U32(1001234), &P::ImageNumber, "100-1234"},
+        {98, 0x0008, U32(1000002), &P::ImageNumber, "100-0002"},
+        {98, 0x0008, U32(999) + "xx", &P::ImageNumber, "000-0999"},
+        {98, 0x0008, U32(0), &P::ImageNumber, ""},
+        // Ten decimal digits, as on the camera.
+        {98, 0x000C, "\xE6\x32\x61\x21", &P::SerialNumber, "0560018150"},
+        {98, 0x000C, "\x78\x56\x34\x12", &P::SerialNumber, "0305419896"},
+        {98, 0x000C, "\xFF\xFF\xFF\xFF", &P::SerialNumber, "4294967295"},
+        {98, 0x000C, "\x01\x02\x03", &P::SerialNumber, ""},
+        {98, 0x000C, "", &P::SerialNumber, ""},
+        // The lens information begins with the lens's serial number.
+        {98, 0x4019, "\x00\x00\x27\xCE\xD3\x01"s, &P::LensSerialNumber, "000027ced3"},
+        {98, 0x4019, "\x00\x00\x27\xCE"s, &P::LensSerialNumber, ""},
     });
+}
+
+TEST_F(InterpretTagTest, CanonSerialNumbersFollowTheModel) {
+    const struct { const char* model; std::string value; const char* serial; } cases[] = {
+        {"Canon EOS D30", "\x93\x1B\x31\x09"s, "093107059"},
+        {"Canon EOS-1D", "\x9A\x14\x00\x00"s, "005274"},
+        {"Canon EOS-1D Mark III", "\x44\xA2\x07\x00"s, "500292"},
+        {"Canon EOS 20D", "\x9A\x14\x00\x00"s, "0000005274"},
+    };
+    for (const auto& c : cases) {
+        ClearPictureInfo();
+        PicInfo.Model = c.model;
+        InterpretTag(98, 0x000C, c.value);
+        EXPECT_EQ(PicInfo.SerialNumber, c.serial) << c.model;
+    }
 }
 
 // Beside what the report shows, the record keeps each value as the file stores it.

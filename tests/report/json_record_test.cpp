@@ -34,12 +34,12 @@ const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 const std::vector<std::string> kKeyOrder = {
     "path", "pathBytes", "size", "format", "status", "error", "make", "model", "software", "artist",
     "copyright", "description", "comment", "imageType", "imageNumber", "firmware", "owner",
-    "serialNumber", "lensModel", "colorSpace", "dateTimeOriginal", "dateTimeDigitized",
-    "dateTimeModified", "width", "height", "xResolution", "yResolution", "resolutionUnit",
-    "orientation", "exposureProgram", "meteringMode", "lightSource", "flash", "whiteBalance",
-    "exposureTime", "shutterSpeed", "fNumber", "aperture", "maxAperture", "focalLength",
-    "focalLength35mm", "subjectDistance", "iso", "exposureBias", "gpsLatitude", "gpsLongitude",
-    "gpsAltitude",
+    "serialNumber", "lensModel", "lensSerialNumber", "shutterCount", "colorSpace",
+    "dateTimeOriginal", "dateTimeDigitized", "dateTimeModified", "width", "height", "xResolution",
+    "yResolution", "resolutionUnit", "orientation", "exposureProgram", "meteringMode",
+    "lightSource", "flash", "whiteBalance", "exposureTime", "shutterSpeed", "fNumber", "aperture",
+    "maxAperture", "focalLength", "focalLength35mm", "subjectDistance", "iso", "exposureBias",
+    "gpsLatitude", "gpsLongitude", "gpsAltitude",
 };
 
 // `text` as AppendJsonString writes it, read back by the parser.
@@ -198,12 +198,13 @@ Json ExpectedRecord() {
         {"description", "Harbour at dawn"},
         {"comment", "Boats"},
         {"imageType", "Canon EOS R5"},
-        {"imageNumber", "1003-456"},
+        {"imageNumber", "100-3456"},
         {"firmware", "Firmware Version 1.8.1"},
         {"owner", "Erika Mustermann"},
         // 123456789 is stored as the bytes 15 CD 5B 07.
-        {"serialNumber", "15CD1883"},
+        {"serialNumber", "0123456789"},
         {"lensModel", "RF24-105mm F4 L IS USM"},
+        {"lensSerialNumber", "000027ced3"},
         {"colorSpace", "sRGB"},
         {"dateTimeOriginal", "2023-04-01T06:12:09.55+08:00"},
         {"dateTimeDigitized", "2023-04-01T06:12:09.7"},
@@ -279,6 +280,7 @@ TEST_F(JsonRecordTest, EveryValueUnderItsKeyInEveryContainerAndByteOrder) {
     // UTF-8, in the one order.
     std::vector<std::string> keys = kKeyOrder;
     std::erase(keys, "error");
+    std::erase(keys, "shutterCount");  // which Canon's maker note does not hold
     std::erase(keys, "pathBytes");
 
     for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
@@ -318,6 +320,26 @@ TEST_F(JsonRecordTest, ValuesTheFileLacksHaveNoKey) {
     EXPECT_EQ(record["aperture"], 1.0);
     EXPECT_EQ(record["flash"], 0);
     EXPECT_EQ(record["subjectDistance"], 0.0);
+}
+
+TEST_F(JsonRecordTest, TheShutterCountIsANumber) {
+    ExifBuilder builder(Order::BigEndian);
+    builder.Add(builder.First(), 0x010F, Ascii("NIKON CORPORATION"));
+    const auto exif = builder.NewDirectory();
+    const auto note = builder.NewDirectory();
+    builder.PointAt(builder.First(), 0x8769, exif);
+    builder.AddMakerNote(exif, note,
+                         {"Nikon\0\2\x10\0\0II\x2a\0\x08\0\0\0"s, 10, Order::LittleEndian});
+    builder.Add(note, 0x001D, Ascii("2188172"));
+    builder.Add(note, 0x0084, Rationals({{24, 1}, {24, 1}, {28, 10}, {28, 10}}));
+    builder.Add(note, 0x00A7, Long(4044));
+    const Json record = Record(File("nikon.jpg", builder.Jpeg()));
+    EXPECT_EQ(Keys(record), (std::vector<std::string>{"path", "size", "format", "status", "make",
+                                                      "serialNumber", "lensModel",
+                                                      "shutterCount"}));
+    EXPECT_EQ(record["serialNumber"], "2188172");
+    EXPECT_EQ(record["lensModel"], "24mm f/2.8");
+    EXPECT_EQ(record["shutterCount"], 4044);
 }
 
 TEST_F(JsonRecordTest, ShutterSpeedsAsSecondsInTheWayOfTheExifTools) {

@@ -78,6 +78,8 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
     info.Firmware = "Firmware Version 1.1.1";
     info.OwnerName = "Muster";
     info.SerialNumber = "0560123456";
+    info.ShutterCount = 12345;
+    info.LensSerialNumber = "000027ced3";
     info.FlashText = "Blitz ausgelöst";
     info.FNumber = 2.8;
     info.Aperture = 2;
@@ -128,7 +130,9 @@ TEST_F(ReportSectionsTest, FilledRecordGivesTheWholeText) {
               "  Firmware:  Firmware Version 1.1.1\r\n"
               "  Besitzer:  Muster\r\n"
               "  Seriennr.: 0560123456\r\n"
+              "  Zähler:    12.345 Auslösungen\r\n"
               "  Objektiv:  EF50mm f/1.8 II\r\n"
+              "  Obj.-Nr.:  000027ced3\r\n"
               "\r\n"
               "Kamera-Einstellungen:\r\n"
               "  Blitzlicht:              Blitz ausgelöst\r\n"
@@ -265,7 +269,7 @@ TEST_F(ReportSectionsTest, EveryLineIsLookedUpByItsKey) {
          "Main|OutPicInfoArtist", "Main|OutPicInfoOrient", "Main|OutPicInfoColorSpace"},
         {"Main|OutCamInfoTitle", "Main|OutCamInfoManufact", "Main|OutCamInfoModel",
          "Main|OutCamInfoFirmware", "Main|OutCamInfoOwner", "Main|OutCamInfoSN",
-         "Main|OutCamInfoLens"},
+         "Main|OutCamInfoShutterCount", "Main|OutCamInfoLens", "Main|OutCamInfoLensSN"},
         {"Main|OutCamSetTitle", "Main|OutCamSetFlash", "Main|OutCamSetFNumber",
          "Main|OutCamSetApVal", "Main|OutCamSetMaxApVal", "Main|OutCamSetExpTimer",
          "Main|OutCamSetSSpeed", "Main|OutCamSetFocalLen", "Main|OutCamSetExpProg",
@@ -291,12 +295,14 @@ TEST_F(ReportSectionsTest, EveryLineIsLookedUpByItsKey) {
           &info.Firmware, &info.OwnerName, &info.SerialNumber, &info.FlashText,
           &info.ExposureTimeText, &info.ShutterSpeedText, &info.ExposureProgramText,
           &info.MeteringText, &info.LightSourceText, &info.Artist, &info.OrientationText,
-          &info.LensModel, &info.ColorSpaceText, &info.ExposureBiasText, &info.WhiteBalanceText,
-          &info.GpsLatitudeText, &info.GpsLongitudeText, &info.GpsAltitudeText}) {
+          &info.LensModel, &info.LensSerialNumber, &info.ColorSpaceText, &info.ExposureBiasText,
+          &info.WhiteBalanceText, &info.GpsLatitudeText, &info.GpsLongitudeText,
+          &info.GpsAltitudeText}) {
         *text = "x";
     }
     info.PixelWidth = info.PixelHeight = info.FocalLength = info.IsoSpeed = 1;
     info.FocalLength35mm = 1;
+    info.ShutterCount = 1;
     info.XResolution = info.YResolution = info.CompressedBpp = 1;
     info.FNumber = info.Aperture = info.MaxAperture = info.SubjectDistance = 1;
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -270,8 +271,13 @@ TEST_F(StripCopyTest, PngTextChunksLoseTheirLocationAndKeepTheRest) {
         stored += kHex[static_cast<unsigned char>(c) >> 4];
         stored += kHex[static_cast<unsigned char>(c) & 0xF];
     }
-    ASSERT_NE(hex.find(stored), std::string::npos);
-    EXPECT_EQ(copy.find(stored), std::string::npos);
+    // The digits' line breaks may fall inside the seconds.
+    const auto withoutLineBreaks = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+        return text;
+    };
+    ASSERT_NE(withoutLineBreaks(hex).find(stored), std::string::npos);
+    EXPECT_EQ(withoutLineBreaks(copy).find(stored), std::string::npos);
     EXPECT_NE(copy.find("Raw profile type exif"), std::string::npos);
     const std::size_t xmpAt = copy.find("XML:com.adobe.xmp");
     ASSERT_NE(xmpAt, std::string::npos);

@@ -59,6 +59,7 @@ CameraContent CanonCameraContent() {
         {0x0008, Long(1003456)},
         {0x0009, canonText("Erika Mustermann")},
         {0x000C, Long(123456789)},
+        {0x4019, Undefined("\x00\x00\x27\xce\xd3\x00\x00\x00"s)},
     };
     content.gps = {
         {0x0001, Ascii("N")},

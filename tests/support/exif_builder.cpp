@@ -131,6 +131,18 @@ void ExifBuilder::AddMakerNote(Dir dir, Dir makerNote) {
     dirs_.at(dir).entries.push_back(entry);
 }
 
+void ExifBuilder::AddMakerNote(Dir dir, Dir makerNote, const MakerNoteFrame& frame) {
+    AddMakerNote(dir, makerNote);
+    dirs_.at(dir).entries.back().frame = frame;
+}
+
+void ExifBuilder::EmbedDirectory(Dir dir, std::uint16_t tag, Dir sub) {
+    Entry entry{tag, Long(0)};
+    entry.embeds = sub;
+    dirs_.at(sub).insideMakerNote = true;
+    dirs_.at(dir).entries.push_back(entry);
+}
+
 void ExifBuilder::AddThumbnail(Dir dir, const std::string& picture) {
     Entry offset{0x0201, Long(0)};
     offset.pointsAtData = static_cast<int>(data_.size());
@@ -170,11 +182,16 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
     offsets.assign(targets.size(), 0);
     ByteWriter out(order_);
 
-    // A directory with its values, starting at offset `start`.
-    auto writeDirectory = [&](auto& self, Dir id, std::uint32_t start) -> std::string {
+    // A directory with its values, starting at offset `start`, in byte order `order`; the
+    // offsets it stores count from `origin`, plus `stale`.
+    auto writeDirectory = [&](auto& self, Dir id, std::uint32_t start, Order order,
+                              std::uint32_t origin, std::int64_t stale) -> std::string {
         const Directory& dir = dirs_[id];
         offsets[id] = start;
-        ByteWriter block(order_);
+        const auto stored = [&](std::uint32_t position) {
+            return static_cast<std::uint32_t>(position - origin + stale);
+        };
+        ByteWriter block(order);
         std::string values;
         std::uint32_t valuesStart = start + 2 + 12 * static_cast<std::uint32_t>(dir.entries.size());
         if (dir.omitNext) {
@@ -183,22 +200,32 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
         } else {
             valuesStart += 4;
         }
-
         block.Put16(static_cast<std::uint32_t>(dir.entries.size()));
         for (const Entry& entry : dir.entries) {
             std::string bytes;
             std::uint32_t count = entry.value.count;
             const bool holdsDirectory = entry.makerNote >= 0;
             if (holdsDirectory) {
-                bytes = self(self, entry.makerNote, valuesStart + static_cast<std::uint32_t>(values.size()));
+                const std::uint32_t noteStart = valuesStart + static_cast<std::uint32_t>(values.size());
+                const MakerNoteFrame frame = entry.frame.value_or(MakerNoteFrame{});
+                const std::uint32_t noteOrigin = frame.base ? noteStart + *frame.base : origin;
+                const std::uint32_t directoryStart =
+                    noteStart + static_cast<std::uint32_t>(frame.header.size());
+                bytes = frame.header + self(self, entry.makerNote, directoryStart,
+                                            frame.order.value_or(order), noteOrigin,
+                                            frame.base ? frame.staleBy : stale + frame.staleBy);
                 count = static_cast<std::uint32_t>(bytes.size());
+            } else if (entry.embeds >= 0) {
+                // Written among the values; the entry's offset field points at it.
+                bytes = self(self, entry.embeds, valuesStart + static_cast<std::uint32_t>(values.size()),
+                             order, origin, stale);
             } else if (entry.pointsAt >= 0 || entry.pointsAtData >= 0) {
-                ByteWriter target(order_);
+                ByteWriter target(order);
                 target.Put32(entry.pointsAt >= 0 ? targets[entry.pointsAt]
                                                  : targets[dirs_.size() + entry.pointsAtData]);
                 bytes = target.Bytes();
             } else {
-                bytes = ValueBytes(entry.value, order_);
+                bytes = ValueBytes(entry.value, order);
             }
 
             block.Put16(entry.tag);
@@ -208,7 +235,7 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
                 bytes.resize(4, '\0');
                 block.PutBytes(bytes);
             } else {
-                block.Put32(valuesStart + static_cast<std::uint32_t>(values.size()));
+                block.Put32(stored(valuesStart + static_cast<std::uint32_t>(values.size())));
                 values += bytes;
                 if (values.size() % 2 != 0) values.push_back('\0');
             }
@@ -231,7 +258,7 @@ std::string ExifBuilder::Layout(std::vector<std::uint32_t>& offsets) const {
     for (Dir id = 0; id < static_cast<Dir>(dirs_.size()); ++id) {
         if (dirs_[id].insideMakerNote) continue;
         out.PadToEven();
-        out.PutBytes(writeDirectory(writeDirectory, id, out.Size()));
+        out.PutBytes(writeDirectory(writeDirectory, id, out.Size(), order_, 0, 0));
     }
     for (std::size_t i = 0; i < data_.size(); ++i) {
         out.PadToEven();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,16 @@ Value Rationals(std::vector<std::pair<std::uint32_t, std::uint32_t>> fractions);
 // Any type and count with bytes exactly as stored in the file (no byte-order handling).
 Value Raw(std::uint16_t type, std::uint32_t count, const std::string& bytes);
 
+// How a maker note is framed: the header written before its directory, where its offsets
+// count from and its byte order.
+struct MakerNoteFrame {
+    std::string header;
+    std::optional<std::uint32_t> base = std::nullopt;  // this byte of the note; none: the TIFF header
+    std::optional<Order> order = std::nullopt;         // none: the block's
+    // Added to every offset the note stores, as an editor that moved the note leaves them.
+    std::int64_t staleBy = 0;
+};
+
 class ExifBuilder {
 public:
     using Dir = int;
@@ -56,6 +67,12 @@ public:
     // A MakerNote entry (0x927C, UNDEFINED) whose value holds the directory `makerNote`,
     // written in place together with its values.
     void AddMakerNote(Dir dir, Dir makerNote);
+    // The same with a frame of the maker's own. Directories that the note points at with
+    // PointAt are written in the note's order and offsets, wherever they stand.
+    void AddMakerNote(Dir dir, Dir makerNote, const MakerNoteFrame& frame);
+    // A LONG entry of a maker-note directory that points at `sub`, written inside the note
+    // among the directory's values, in the note's order and offsets.
+    void EmbedDirectory(Dir dir, std::uint16_t tag, Dir sub);
     // A JPEG thumbnail: entries 0x0201 (its offset) and 0x0202 (its length) in `dir`, and
     // `picture` after all directories.
     void AddThumbnail(Dir dir, const std::string& picture);
@@ -84,6 +101,8 @@ private:
         int pointsAt = -1;     // a directory whose offset is the value
         int makerNote = -1;    // a directory held in the value
         int pointsAtData = -1; // a data block whose offset is the value
+        std::optional<MakerNoteFrame> frame = std::nullopt;  // of the maker note held in the value
+        int embeds = -1;       // a directory written behind the values, whose offset is the value
     };
     struct Directory {
         std::vector<Entry> entries;

@@ -1,0 +1,84 @@
+#include "metadata/lens_and_serials.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "common/text_helpers.h"
+#include "metadata/value_decoding.h"
+
+namespace {
+
+constexpr std::size_t kRationalSize = 8;
+
+// At most two decimals, without trailing zeros, with a point whatever the locale: a lens is
+// named so on the lens itself.
+std::string LensNumberText(double number) {
+    const auto hundredths = static_cast<long long>(std::llround(number * 100));
+    std::string text = DecimalText(hundredths / 100);
+    const long long decimals = hundredths % 100;
+    if (decimals == 0) return text;
+    text += '.';
+    text += static_cast<char>('0' + decimals / 10);
+    if (decimals % 10 != 0) text += static_cast<char>('0' + decimals % 10);
+    return text;
+}
+
+// A number of the specification that names something: known and above 0.
+std::optional<double> Named(const std::optional<double>& number) {
+    constexpr double kLargest = 1e9;  // no lens is longer; larger numbers would overflow
+    if (!number || !(*number > 0) || *number > kLargest) return std::nullopt;
+    return number;
+}
+
+// "a" or "a-b"; b is left out when it is not named or the same as a.
+std::string RangeText(double first, const std::optional<double>& second) {
+    std::string text = LensNumberText(first);
+    if (!second) return text;
+    const std::string last = LensNumberText(*second);
+    if (last != text) {
+        text += '-';
+        text += last;
+    }
+    return text;
+}
+
+const std::string& FirstFilled(std::initializer_list<const std::string*> texts) {
+    for (const std::string* text : texts) {
+        if (!text->empty()) return *text;
+    }
+    return *texts.begin()[texts.size() - 1];
+}
+
+}  // namespace
+
+std::optional<LensSpecification> LensSpecificationOf(std::string_view value) {
+    if (value.size() < 4 * kRationalSize) return std::nullopt;
+    LensSpecification specification;
+    for (std::size_t i = 0; i < specification.size(); ++i) {
+        specification[i] = RationalQuotient(value.substr(i * kRationalSize, kRationalSize));
+    }
+    return specification;
+}
+
+std::string LensSpecificationText(const LensSpecification& specification) {
+    const std::optional<double> shortest = Named(specification[0]);
+    if (!shortest) return {};
+    std::string text = RangeText(*shortest, Named(specification[1])) + "mm";
+    if (const std::optional<double> widest = Named(specification[2])) {
+        text += " f/" + RangeText(*widest, Named(specification[3]));
+    }
+    return text;
+}
+
+void ShowLens() {
+    const std::string exifSpecification = LensSpecificationText(PicInfo.ExifLensSpecification);
+    const std::string makerSpecification = LensSpecificationText(PicInfo.MakerLensSpecification);
+    PicInfo.LensModel = FirstFilled(
+        {&PicInfo.ExifLensModel, &PicInfo.MakerLensModel, &exifSpecification, &makerSpecification});
+}
+
+void ShowSerialNumbers() {
+    PicInfo.SerialNumber = FirstFilled({&PicInfo.ExifSerialNumber, &PicInfo.MakerSerialNumber});
+    PicInfo.LensSerialNumber =
+        FirstFilled({&PicInfo.ExifLensSerialNumber, &PicInfo.MakerLensSerialNumber});
+}

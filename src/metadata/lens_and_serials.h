@@ -1,0 +1,45 @@
+// The lens and the serial numbers that the report shows, from the Exif directory or, where it
+// has none, from the maker note.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "metadata/clean_text.h"
+#include "metadata/picture_info.h"
+
+using LensSpecification = std::array<std::optional<double>, 4>;
+
+// The four rationals of a lens specification; nothing unless the value holds four.
+std::optional<LensSpecification> LensSpecificationOf(std::string_view value);
+// "18-55mm f/3.5-5.6", "50mm f/1.8"; an f-number of 0 or none leaves the " f/..." part out,
+// and a specification without its shortest focal length gives the empty text.
+std::string LensSpecificationText(const LensSpecification& specification);
+
+// The lens shown: the Exif LensModel, else the maker note's lens text, else the Exif
+// LensSpecification, else the maker note's.
+void ShowLens();
+// The body's and the lens's serial number shown: the Exif ones, else the maker note's.
+void ShowSerialNumbers();
+
+template <auto Field>
+void StoreLensText(std::string_view value) {
+    PicInfo.*Field = CleanText(value);
+    ShowLens();
+}
+
+template <auto Field>
+void StoreLensSpecification(std::string_view value) {
+    if (const std::optional<LensSpecification> specification = LensSpecificationOf(value)) {
+        PicInfo.*Field = *specification;
+        ShowLens();
+    }
+}
+
+template <auto Field>
+void StoreSerialText(std::string_view value) {
+    PicInfo.*Field = CleanText(value);
+    ShowSerialNumbers();
+}
