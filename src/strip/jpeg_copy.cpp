@@ -129,7 +129,8 @@ std::vector<MpPicture> MpPictures(ByteSource& photo, const JpegSegment& mpf) {
     const std::string_view block = DataOf(photo, mpf).substr(kMpfIdentifier.size());
     const std::int64_t blockAt = mpf.data.offset + static_cast<std::int64_t>(kMpfIdentifier.size());
     const TiffBlockReader reader(block);
-    const TiffEntry* entries = FindEntry(reader.Directory(reader.FirstDirectory()), kMpEntryTag);
+    const TiffDirectory index = reader.Directory(reader.FirstDirectory());
+    const TiffEntry* entries = FindEntry(index, kMpEntryTag);
     if (!entries || entries->value.length < kMpEntryLength) {
         throw StripFailure{"the index of the further pictures cannot be read"};
     }
