@@ -66,12 +66,14 @@ std::int64_t PictureEnd(std::string_view bytes, std::int64_t position) {
 
 }  // namespace
 
+bool StartsWithStartOfImage(std::string_view bytes) {
+    return bytes.size() >= 2 && ByteAt(bytes, 0) == kMarkerByte && ByteAt(bytes, 1) == kStartOfImage;
+}
+
 JpegLayout ReadJpegLayout(ByteSource& file) {
     const std::string_view bytes = file.View(0, file.Size());
     const auto size = static_cast<std::int64_t>(bytes.size());
-    if (size < 2 || ByteAt(bytes, 0) != kMarkerByte || ByteAt(bytes, 1) != kStartOfImage) {
-        throw ReadFailure{};
-    }
+    if (!StartsWithStartOfImage(bytes)) throw ReadFailure{};
     JpegLayout layout;
     std::int64_t position = 2;
     for (int seen = 0;; ++seen) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "container/block_byte_source.h"
@@ -24,6 +25,9 @@ struct JpegLayout {
 };
 
 inline constexpr int kMaxLayoutSegments = 4096;
+
+// True when `bytes` start with the JPEG start of image.
+bool StartsWithStartOfImage(std::string_view bytes);
 
 // Fails with ReadFailure unless the file starts with the start of image and its segments
 // follow one another up to a start of scan.

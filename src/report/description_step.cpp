@@ -61,10 +61,25 @@ std::optional<DescriptiveValues> FileXmpValues(ByteSource& file, const Descripti
     return std::move(extended->values);
 }
 
+// Lays the values of the sidecar beside the photo at `path`, if there is one, over `values`.
+void OverlaySidecar(DescriptiveValues& values, const std::string& path) {
+    const std::optional<std::string> sidecar = FindSidecar(path);
+    if (!sidecar) return;
+    std::optional<std::string> bytes = ReadSidecar(*sidecar);
+    const std::optional<XmpReading> reading =
+        bytes ? ReadXmpPacket(std::move(*bytes)) : std::nullopt;
+    if (reading) {
+        OverlayValues(values, reading->values);
+        PicInfo.SidecarPath = *sidecar;
+    } else {
+        PicInfo.XmpUnreadable = true;
+    }
+}
+
 }  // namespace
 
 void ReadDescription(ByteSource& file, ContainerKind kind, const std::string& path,
-                     const JpegSegments& jpegSegments) {
+                     SidecarReading sidecar, const JpegSegments& jpegSegments) {
     const DescriptionPlaces places = PlacesOf(file, kind, jpegSegments);
     DescriptiveValues values;
     if (places.iptc) {
@@ -79,16 +94,6 @@ void ReadDescription(ByteSource& file, ContainerKind kind, const std::string& pa
             PicInfo.XmpUnreadable = true;
         }
     }
-    if (const std::optional<std::string> sidecar = FindSidecar(path)) {
-        std::optional<std::string> bytes = ReadSidecar(*sidecar);
-        const std::optional<XmpReading> reading =
-            bytes ? ReadXmpPacket(std::move(*bytes)) : std::nullopt;
-        if (reading) {
-            OverlayValues(values, reading->values);
-            PicInfo.SidecarPath = *sidecar;
-        } else {
-            PicInfo.XmpUnreadable = true;
-        }
-    }
+    if (sidecar == SidecarReading::Read) OverlaySidecar(values, path);
     PicInfo.Described = std::move(values);
 }

@@ -46,6 +46,7 @@ constexpr std::size_t kReportCapacity = 2048;
 
 struct ReportBuilder {
     ReportResult result;
+    SidecarReading sidecar = SidecarReading::Read;
 
     ReportBuilder() { result.text.reserve(kReportCapacity); }
     void Line(std::string_view key, std::string_view defaultText) {
@@ -110,7 +111,7 @@ ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container
                                  const std::string& path, ReportBuilder& report) {
     switch (WalkContainer(source, container)) {
     case ContainerWalk::NoExifBlock:
-        ReadDescription(source, container, path);
+        ReadDescription(source, container, path, report.sidecar);
         return report.CheckFailedDescribed("Main|OutErrNoExif", "Keine EXIF-Daten gefunden.");
     case ContainerWalk::NoByteOrderMark:
         return report.NoByteOrderMark();
@@ -118,7 +119,7 @@ ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container
         break;
     }
     ReadColourProfile(source, container);
-    ReadDescription(source, container, path);
+    ReadDescription(source, container, path, report.sidecar);
     return report.Complete();
 }
 
@@ -145,7 +146,7 @@ ReportResult ReadReport(const std::string& path, platform::InputFile& file,
     JpegSegmentReader segmentReader(source);
     const JpegSegments& segments = segmentReader.FindExif();
     if (!segments.exif) {
-        ReadDescription(source, container, path, segments);
+        ReadDescription(source, container, path, report.sidecar, segments);
         if (!segments.hasApp1) {
             return report.CheckFailedDescribed("Main|OutErrAPP1", "EXIF Application Marker (APP1) nicht erkannt.");
         }
@@ -161,25 +162,27 @@ ReportResult ReadReport(const std::string& path, platform::InputFile& file,
     WalkDirectories(source, tiffHeader);
     const JpegSegments& all = segmentReader.ReadAll();
     ReadColourProfile(source, container, all.iccPieces);
-    ReadDescription(source, container, path, all);
+    ReadDescription(source, container, path, report.sidecar, all);
     return report.Complete();
 }
 
 }  // namespace
 
-ReportResult RunReport(const std::string& path) {
+ReportResult RunReport(const std::string& path, SidecarReading sidecar) {
     try {
         platform::InputFile file(path);
-        return RunReport(path, file);
+        return RunReport(path, file, sidecar);
     } catch (const std::bad_alloc&) {
     }
     ClearPictureInfo();
     return ReportBuilder().End(ReportEnding::NotReadable);
 }
 
-ReportResult RunReport(const std::string& path, platform::InputFile& file) {
+ReportResult RunReport(const std::string& path, platform::InputFile& file,
+                       SidecarReading sidecar) {
     ClearPictureInfo();
     ReportBuilder report;
+    report.sidecar = sidecar;
     try {
         return ReadReport(path, file, report);
     } catch (const ReadFailure&) {

@@ -9,6 +9,7 @@
 
 #include "container/container_kind.h"
 #include "platform/platform.h"
+#include "report/description_step.h"
 
 enum class ReportEnding {
     Complete,     // every section written
@@ -33,9 +34,10 @@ struct ReportResult {
 };
 
 // Clears PicInfo, reads the file at the full path `path` and builds its report.
-ReportResult RunReport(const std::string& path);
+ReportResult RunReport(const std::string& path, SidecarReading sidecar = SidecarReading::Read);
 // The same for the file at `path` already opened as `file`.
-ReportResult RunReport(const std::string& path, platform::InputFile& file);
+ReportResult RunReport(const std::string& path, platform::InputFile& file,
+                       SidecarReading sidecar = SidecarReading::Read);
 
 // The report `shown` of the file at `path` written again from what its run left (PicInfo and
 // `shown`), in the language active now, PicInfo's worded texts included; the file is not read

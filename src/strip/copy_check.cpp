@@ -43,7 +43,7 @@ PictureInfo Essentials(const PictureInfo& photo, const std::string& byteOrder) {
 }  // namespace
 
 ReadRecord ReadFileRecord(const std::string& path) {
-    const ReportResult report = RunReport(path);
+    const ReportResult report = RunReport(path, SidecarReading::Skipped);
     ReadRecord read{PicInfo, report.ending, {}};
     if (read.record.ThumbnailLength > 0) {
         std::string bytes;

@@ -13,7 +13,8 @@ struct ReadRecord {
     std::string thumbnail;
 };
 
-// Reads the file at `path` as the report does.
+// Reads the file at `path` as the report does, but without the XMP sidecar beside it: a copy
+// never carries the sidecar, so a photo and its copy are compared by their own bytes.
 ReadRecord ReadFileRecord(const std::string& path);
 
 // True when the copy's reading is the photo's less the GPS position (StripMode::Location), or

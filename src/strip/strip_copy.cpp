@@ -5,6 +5,7 @@
 
 #include "common/file_helpers.h"
 #include "container/container_kind.h"
+#include "container/jpeg_layout.h"
 #include "metadata/memory_byte_source.h"
 #include "platform/platform.h"
 #include "strip/container_copies.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr const char* kRawRefusal = "raw and TIFF files are not copied";
+constexpr const char* kNoPhoto = "no photo file";
 
 StripResult Refused(std::string reason) { return {StripOutcome::Refused, std::move(reason)}; }
 StripResult Failed(std::string reason) { return {StripOutcome::Failed, std::move(reason)}; }
@@ -78,6 +80,10 @@ StripResult WriteStrippedCopy(const std::string& photo, const std::string& targe
     MemoryByteSource source(std::move(bytes));
     const ContainerKind kind = RecogniseContainer(source);
     if (kind == ContainerKind::Tiff || kind == ContainerKind::Cr3) return Refused(kRawRefusal);
+    // A file of no other container is read as JPEG: without its start of image it is none.
+    if (kind == ContainerKind::Jpeg && !StartsWithStartOfImage(source.View(0, source.Size()))) {
+        return Refused(kNoPhoto);
+    }
     const ReadRecord photoRecord = ReadFileRecord(photo);
     std::string reason;
     const std::optional<std::string> copy = MakeCopy(source, kind, mode, reason);

@@ -9,7 +9,7 @@
 
 enum class StripOutcome {
     Copied,
-    Refused,  // a raw or TIFF file, a name already taken, the photo's own path
+    Refused,  // a raw or TIFF file, no photo file, a name already taken, the photo's own path
     Failed,   // the photo could not be read or the copy not be written or checked
 };
 

@@ -10,6 +10,7 @@
 #include "main_window_fixture.h"
 #include "platform/platform.h"
 #include "support/camera_content.h"
+#include "support/description_files.h"
 #include "support/exif_builder.h"
 
 namespace {
@@ -123,6 +124,33 @@ TEST_F(SaveCopy, ACopyWithoutLocationIsProposedBesideThePhotoAndCanBeOpened) {
     EXPECT_EQ(Title(), "Urlaub (ohne Standort).jpg - Fotoskop");
     EXPECT_EQ(Report().find("GPS-Position:"), std::string::npos);
     EXPECT_NE(Report().find("Canon EOS R5"), std::string::npos);
+}
+
+// The report shows the sidecar beside the photo; the copy never carries it, and is saved all
+// the same in both ways.
+TEST_F(SaveCopy, APhotoWithASidecarBesideItIsCopiedBothWays) {
+    const std::string photo = CameraPhoto("Urlaub.jpg", "jpeg");
+    fixture::WriteFile(folder + "Urlaub.jpg.xmp",
+                       fixture::XmpPacket("<dc:title>" +
+                                          fixture::AltOf({{"x-default", "Aus der Datei daneben"}}) +
+                                          "</dc:title>"));
+    main.OpenFile(photo);
+    ASSERT_NE(Report().find("Aus der Datei daneben"), std::string::npos);
+    const struct {
+        int command;
+        const char* copy;
+    } items[] = {{IDM_FILE_SAVE_NO_GPS, "geteilt.jpg"}, {IDM_FILE_SAVE_NO_META, "ohne alles.jpg"}};
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.copy);
+        answers = {folder + item.copy};
+        saved.clear();
+        Command(item.command);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(saved[0].text, "Kopie gespeichert: " + folder + item.copy);
+        EXPECT_EQ(Bytes(folder + item.copy).find("Canon EOS R5") == std::string::npos,
+                  item.command == IDM_FILE_SAVE_NO_META);
+    }
 }
 
 TEST_F(SaveCopy, TheOriginalsOwnPathIsRefusedAndAnotherNameAsked) {

@@ -90,4 +90,29 @@ TEST_F(StripCliTest, EachFileIsCopiedOrNamedWithItsReasonAndASecondRunReplacesNo
     EXPECT_EQ(Read(other + kSep + "camera.jpg").find("Canon EOS R5"), std::string::npos);
 }
 
+// A file that is no photo at all is named as such; a photo whose framing cannot be read keeps
+// its own reason. Neither leaves a file behind.
+TEST_F(StripCliTest, AFileThatIsNoPhotoIsNamedAsSuchAndLeavesNoFile) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty.jpg", "", "no photo file"},
+        {"notes.txt", "Einkaufsliste: Brot, Milch\n", "no photo file"},
+        {"one byte.jpg", "\xFF", "no photo file"},
+        {"broken.jpg", std::string("\xFF\xD8\xFF\xE1\xFF\xFF" "Exif", 10), "its metadata could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = photos_ + kSep + c.name;
+        fixture::WriteFile(path, c.bytes);
+        const StripRun run = RunStrip({"--output", copies_, path});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(run.err, "fotoskop-strip: " + path + ": " + c.reason + "\n");
+        EXPECT_TRUE(std::filesystem::is_empty(fixture::FsPath(copies_)));
+    }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "strip/png_text.h"
 #include "support/camera_content.h"
 #include "support/container_files.h"
+#include "support/description_files.h"
 #include "support/exif_builder.h"
 #include "support/jpeg_segment_files.h"
 
@@ -120,6 +121,40 @@ TEST_F(StripCopyTest, CopiesWithoutMetadataKeepOnlyOrientationAndThePicture) {
             // The picture data are the same: the filler of the fixture is in the copy whole.
             EXPECT_NE(copy.find(Filler(5000).substr(0, 2000)), std::string::npos);
             EXPECT_EQ(Read(photo), sample.bytes);
+        }
+    }
+}
+
+// A sidecar beside the photo is read into the photo's report, but a copy never carries it:
+// the copy is checked against what the photo's own bytes say, and the sidecar is left alone.
+TEST_F(StripCopyTest, APhotoWithASidecarBesideItIsCopiedInBothModes) {
+    const std::string sidecar =
+        XmpPacket("<dc:title>" + AltOf({{"x-default", "Aus der Datei daneben"}}) + "</dc:title>",
+                  "xmlns:exif=\"http://ns.adobe.com/exif/1.0/\" exif:GPSLatitude=\"53,32.75N\"");
+    std::string jpeg;
+    for (const ContainerSample& sample :
+         InEveryContainer(CanonCameraContent(), Order::LittleEndian, 500)) {
+        if (sample.format == "jpeg") jpeg = sample.bytes;
+    }
+    ASSERT_FALSE(jpeg.empty());
+    for (const char* sidecarName : {"IMG_0001.xmp", "IMG_0001.JPG.xmp"}) {
+        for (const StripMode mode : {StripMode::Location, StripMode::AllMetadata}) {
+            SCOPED_TRACE(std::string(sidecarName) +
+                         (mode == StripMode::Location ? " location" : " all"));
+            photos_ = TestFolder("strip-photos");
+            TestFolder("strip-copies");
+            const std::string photo = Photo("IMG_0001.JPG", jpeg);
+            Photo(sidecarName, sidecar);
+            ASSERT_NE(RunReport(photo).text.find("Aus der Datei daneben"), std::string::npos);
+
+            const StripResult result = WriteStrippedCopy(photo, Copy("IMG_0001.JPG"), mode);
+            ASSERT_EQ(result.outcome, StripOutcome::Copied) << result.reason;
+            const ReadRecord after = ReadFileRecord(Copy("IMG_0001.JPG"));
+            EXPECT_FALSE(after.record.GpsLatitude.has_value());
+            EXPECT_EQ(after.record.Model, mode == StripMode::Location ? "Canon EOS R5" : "");
+            EXPECT_EQ(Read(photo), jpeg);
+            EXPECT_EQ(Read(photos_ + platform::kPathSeparator + sidecarName), sidecar);
+            EXPECT_EQ(FolderFiles(copies_), std::vector<std::string>{"IMG_0001.JPG"});
         }
     }
 }
