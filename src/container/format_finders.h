@@ -47,6 +47,16 @@ struct HeifItemKind {
 std::optional<std::vector<FileRange>> FindHeifItemPieces(ByteSource& file,
                                                         const HeifItemKind& wanted);
 
+// A thumbnail item of a HEIF or AVIF file: an item with a "thmb" reference to another.
+struct HeifThumbnail {
+    std::int64_t entryFlagsAt = 0;  // the last byte of its item information entry's flags
+    std::int64_t entryTypeAt = 0;   // the four characters of the entry's item type
+    std::vector<FileRange> pieces;     // its data
+};
+// Every thumbnail item. Fails when one cannot be located or has no item information entry
+// with an item type.
+std::vector<HeifThumbnail> FindHeifThumbnails(ByteSource& file);
+
 // The XMP packets, as FindDescriptionPlaces gives them.
 std::optional<PacketPlace> FindPngXmp(ByteSource& file);
 std::optional<PacketPlace> FindWebpXmp(ByteSource& file);

@@ -2,6 +2,7 @@
 // and the pieces of any item so found.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -79,8 +80,11 @@ int FieldSize(std::uint64_t nibble) {
     return static_cast<int>(nibble);
 }
 
-std::optional<ItemLocation> FindItemLocation(ByteSource& file, const Box& iloc,
-                                             std::uint64_t item) {
+// The locations of the items for which `wanted` is true, in the order of the box, until
+// `found` is true of one; the extents of the other items are stepped over.
+void VisitItemLocations(ByteSource& file, const Box& iloc,
+                        const std::function<bool(std::uint64_t)>& wanted,
+                        const std::function<bool(std::uint64_t, const ItemLocation&)>& found) {
     const FullBoxContent info = ReadFullBox(file, iloc);
     if (info.version > 2) throw ReadFailure{};
     FieldReader fields(file, info.rest.start, info.rest.end);
@@ -94,6 +98,7 @@ std::optional<ItemLocation> FindItemLocation(ByteSource& file, const Box& iloc,
 
     const std::uint64_t count = fields.Number(idSize);
     const std::int64_t entryBytes = idSize + (info.version > 0 ? 2 : 0) + 2 + baseOffsetSize + 2;
+    const std::int64_t extentBytes = indexSize + offsetSize + lengthSize;
     std::int64_t bytesRead = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         bytesRead += entryBytes;
@@ -104,18 +109,31 @@ std::optional<ItemLocation> FindItemLocation(ByteSource& file, const Box& iloc,
         location.dataReference = fields.Number(2);
         location.baseOffset = fields.Number(baseOffsetSize);
         const std::uint64_t extents = fields.Number(2);
-        if (id != item) {
-            fields.Skip(static_cast<std::int64_t>(extents) * (indexSize + offsetSize + lengthSize));
+        if (!wanted(id)) {
+            fields.Skip(static_cast<std::int64_t>(extents) * extentBytes);
             continue;
         }
+        bytesRead += static_cast<std::int64_t>(extents) * extentBytes;
+        if (bytesRead > kMostLocationBytes) throw ReadFailure{};
         for (std::uint64_t e = 0; e < extents; ++e) {
             fields.Skip(indexSize);
             const std::uint64_t offset = fields.Number(offsetSize);
             location.extents.push_back({offset, fields.Number(lengthSize)});
         }
-        return location;
+        if (found(id, location)) return;
     }
-    return std::nullopt;
+}
+
+std::optional<ItemLocation> FindItemLocation(ByteSource& file, const Box& iloc,
+                                             std::uint64_t item) {
+    std::optional<ItemLocation> location;
+    VisitItemLocations(
+        file, iloc, [&](std::uint64_t id) { return id == item; },
+        [&](std::uint64_t, const ItemLocation& found) {
+            location = found;
+            return true;
+        });
+    return location;
 }
 
 // True when two of the pieces share a byte. Pieces that do not overlap all lie in the file,
@@ -159,6 +177,19 @@ std::vector<FileRange> ItemPieces(ByteSource& file, const BoxList& metaContent,
     return pieces;
 }
 
+// The item information entry of the item `item`, of any version that has an item ID.
+std::optional<Box> EntryOf(ByteSource& file, const Box& iinf, std::uint64_t item) {
+    const FullBoxContent info = ReadFullBox(file, iinf);
+    FieldReader fields(file, info.rest.start, info.rest.end);
+    fields.Skip(info.version == 0 ? 2 : 4);
+    return FirstBoxWhere(file, {fields.Position(), iinf.end}, [&](const Box& entry) {
+        if (entry.type != "infe") return false;
+        const FullBoxContent content = ReadFullBox(file, entry);
+        FieldReader id(file, content.rest.start, content.rest.end);
+        return id.Number(content.version >= 3 ? 4 : 2) == item;
+    });
+}
+
 // The pieces without their first `count` bytes.
 std::vector<FileRange> WithoutFront(const std::vector<FileRange>& pieces, std::int64_t count) {
     std::vector<FileRange> rest;
@@ -191,6 +222,55 @@ std::optional<std::vector<FileRange>> FindHeifItemPieces(ByteSource& file,
     const std::optional<ItemLocation> location = FindItemLocation(file, *iloc, *item);
     if (!location) throw ReadFailure{};
     return ItemPieces(file, metaContent, *location);
+}
+
+std::vector<HeifThumbnail> FindHeifThumbnails(ByteSource& file) {
+    const std::optional<Box> meta = FindBox(file, {0, file.Size()}, "meta");
+    if (!meta) return {};
+    const BoxList metaContent = ReadFullBox(file, *meta).rest;
+    const std::optional<Box> iref = FindBox(file, metaContent, "iref");
+    if (!iref) return {};
+    const FullBoxContent references = ReadFullBox(file, *iref);
+    std::vector<std::uint64_t> items;
+    FirstBoxWhere(file, references.rest, [&](const Box& reference) {
+        if (reference.type != "thmb") return false;
+        FieldReader fields(file, reference.content, reference.end);
+        items.push_back(fields.Number(references.version == 0 ? 2 : 4));
+        return false;
+    });
+    if (items.empty()) return {};
+    const std::optional<Box> iinf = FindBox(file, metaContent, "iinf");
+    const std::optional<Box> iloc = FindBox(file, metaContent, "iloc");
+    if (!iinf || !iloc) throw ReadFailure{};
+    std::vector<HeifThumbnail> thumbnails;
+    for (const std::uint64_t item : items) {
+        const std::optional<Box> entry = EntryOf(file, *iinf, item);
+        const std::optional<ItemLocation> location = FindItemLocation(file, *iloc, item);
+        if (!entry || !location) throw ReadFailure{};
+        const FullBoxContent content = ReadFullBox(file, *entry);
+        if (content.version != 2 && content.version != 3) throw ReadFailure{};
+        // Behind the item ID and the protection index.
+        const std::int64_t typeAt = content.rest.start + (content.version == 2 ? 2 : 4) + 2;
+        if (!RangeInside(typeAt, 4, content.rest.end)) throw ReadFailure{};
+        thumbnails.push_back({entry->content + 3, typeAt, ItemPieces(file, metaContent, *location)});
+    }
+    // A thumbnail's data shared with another item are that item's too.
+    const auto thumbnail = [&](std::uint64_t id) {
+        return std::find(items.begin(), items.end(), id) != items.end();
+    };
+    VisitItemLocations(
+        file, *iloc, [&](std::uint64_t id) { return !thumbnail(id); },
+        [&](std::uint64_t, const ItemLocation& location) {
+            for (const FileRange& piece : ItemPieces(file, metaContent, location)) {
+                for (HeifThumbnail& found : thumbnails) {
+                    std::vector<FileRange> both = found.pieces;
+                    both.push_back(piece);
+                    if (Overlapping(both)) throw ReadFailure{};
+                }
+            }
+            return false;
+        });
+    return thumbnails;
 }
 
 std::vector<TiffBlock> FindHeifExif(ByteSource& file) {

@@ -93,3 +93,12 @@ std::optional<std::string> EssentialExif(std::string_view block) {
 }
 
 std::string EmptyTiffBlock(bool bigEndian) { return WriteChain({NewDirectory{}}, bigEndian); }
+
+std::string EssentialExifOfSameLength(std::string_view block) {
+    const bool bigEndian = block.substr(0, 2) == "MM";
+    std::string kept = EssentialExif(block).value_or(EmptyTiffBlock(bigEndian));
+    if (kept.size() > block.size()) kept = EmptyTiffBlock(bigEndian);
+    if (kept.size() > block.size()) kept.clear();
+    kept.resize(block.size(), '\0');
+    return kept;
+}

@@ -14,3 +14,7 @@ std::optional<std::string> EssentialExif(std::string_view block);
 
 // The smallest TIFF block: a first directory without entries.
 std::string EmptyTiffBlock(bool bigEndian);
+
+// What `block` keeps (or an empty block), then zero bytes up to the old length, for a block
+// that is overwritten in place so that no offset around it changes.
+std::string EssentialExifOfSameLength(std::string_view block);

@@ -1,6 +1,6 @@
 // HEIF and AVIF: the boxes stay as they are, so that every item offset stays valid; the
-// metadata items' data (the Exif item, the first XMP item) are overwritten in place by as
-// many bytes.
+// metadata items' data (the Exif item, the first XMP item, the thumbnails) are overwritten in
+// place by as many bytes.
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,16 +13,6 @@
 #include "strip/xmp_location.h"
 
 namespace {
-
-// What the block keeps, then zero bytes up to its old length.
-std::string WithEssentials(const std::string& block) {
-    const bool bigEndian = block.substr(0, 2) == "MM";
-    std::string kept = EssentialExif(block).value_or(EmptyTiffBlock(bigEndian));
-    if (kept.size() > block.size()) kept = EmptyTiffBlock(bigEndian);
-    if (kept.size() > block.size()) kept.clear();
-    kept.resize(block.size(), '\0');
-    return kept;
-}
 
 std::string WithoutLocation(const std::string& block) {
     CopyEdits edits;
@@ -43,24 +33,28 @@ void OverwritePieces(const std::vector<FileRange>& pieces, const std::string& ol
     }
 }
 
-// The XMP packet without its GPS properties, or without anything (spaces in a packet of no
-// property) unless it is a gain map's own, which the HDR picture needs.
+// The XMP packet without its GPS properties, or without anything unless it is a gain map's
+// own, which the HDR picture needs.
 std::string XmpWithout(const std::string& packet, StripMode mode) {
     if (mode == StripMode::Location) {
         CopyEdits edits;
         if (!BlankGpsProperties(packet, 0, edits)) return packet;
         return ApplyEdits(packet, std::move(edits));
     }
-    constexpr std::string_view kGainMapNamespaces[] = {"http://ns.apple.com/HDRGainMap/1.0/",
-                                                       "http://ns.adobe.com/hdr-gain-map/1.0/"};
-    for (const std::string_view gainMap : kGainMapNamespaces) {
-        if (packet.find(gainMap) != std::string::npos) return packet;
+    return IsGainMapXmp(packet) ? packet : EmptyXmpPacket(packet.size());
+}
+
+// A thumbnail item is made one that no reader shows, in place so that every offset stays: its
+// entry is marked hidden and given an item type no reader decodes, its data are zero bytes.
+// Its reference stays, as readers take an image item without one for a picture to show.
+void WithoutThumbnails(ByteSource& photo, CopyEdits& edits) {
+    constexpr char kHidden = 1;
+    for (const HeifThumbnail& thumbnail : FindHeifThumbnails(photo)) {
+        edits.Overwrite(thumbnail.entryTypeAt, "free");
+        const std::string flags = photo.Read(thumbnail.entryFlagsAt, 1);
+        edits.Overwrite(thumbnail.entryFlagsAt, std::string(1, static_cast<char>(flags[0] | kHidden)));
+        for (const FileRange& piece : thumbnail.pieces) edits.Fill(piece, '\0');
     }
-    const std::string head =
-        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
-    const std::string tail = "<?xpacket end='w'?>";
-    if (head.size() + tail.size() > packet.size()) return std::string(packet.size(), ' ');
-    return head + std::string(packet.size() - head.size() - tail.size(), ' ') + tail;
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ CopyEdits PlanHeifCopy(ByteSource& photo, StripMode mode) {
         PiecedByteSource item(photo, pieces);
         const std::string block = item.Read(0, item.Size());
         const std::string changed =
-            mode == StripMode::Location ? WithoutLocation(block) : WithEssentials(block);
+            mode == StripMode::Location ? WithoutLocation(block) : EssentialExifOfSameLength(block);
         OverwritePieces(pieces, block, changed, edits);
     }
     if (const std::optional<std::vector<FileRange>> pieces =
@@ -82,5 +76,6 @@ CopyEdits PlanHeifCopy(ByteSource& photo, StripMode mode) {
         const std::string packet = item.Read(0, item.Size());
         OverwritePieces(*pieces, packet, XmpWithout(packet, mode), edits);
     }
+    if (mode == StripMode::AllMetadata) WithoutThumbnails(photo, edits);
     return edits;
 }

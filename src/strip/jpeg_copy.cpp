@@ -12,6 +12,7 @@
 #include "strip/container_copies.h"
 #include "strip/exif_essentials.h"
 #include "strip/exif_location.h"
+#include "strip/tiff_block.h"
 #include "strip/xmp_location.h"
 
 namespace {
@@ -35,9 +36,6 @@ constexpr std::string_view kExtendedXmpIdentifier{"http://ns.adobe.com/xmp/exten
 constexpr std::size_t kGuidLength = 32;
 constexpr std::size_t kPieceOffsetAt = kExtendedXmpIdentifier.size() + kGuidLength + 4;
 constexpr std::size_t kExtendedXmpHeaderLength = kPieceOffsetAt + 4;
-// The namespace of a gain map's XMP, which a HDR picture's main XMP names too.
-constexpr std::string_view kGainMapNamespace = "http://ns.adobe.com/hdr-gain-map/1.0/";
-
 // The JFIF header up to its thumbnail's width and height: a thumbnail is dropped.
 constexpr std::int64_t kJfifHeaderLength = 14;
 
@@ -83,7 +81,7 @@ Kept KeptOfSegment(ByteSource& photo, const JpegSegment& segment, bool gainMap) 
             if (!essential) break;
             return {Keep::Rewritten, Segment(kApp1, std::string(kExifIdentifier) + *essential)};
         }
-        if (gainMap && Holds(data, kXmpIdentifier) && data.find(kGainMapNamespace) != data.npos) {
+        if (gainMap && Holds(data, kXmpIdentifier) && IsGainMapXmp(data)) {
             return {};
         }
         break;
@@ -98,30 +96,104 @@ Kept KeptOfSegment(ByteSource& photo, const JpegSegment& segment, bool gainMap) 
     return {Keep::Nothing, {}};
 }
 
+// A segment that has to keep its place (the MPF index counts offsets across it) is blanked
+// as long as it is: the Exif block keeps what shows the picture right, an XMP packet is left
+// without properties, anything else is zero bytes. `at` is where the picture starts.
+void BlankInPlace(ByteSource& picture, std::int64_t at, const JpegSegment& segment,
+                  CopyEdits& edits) {
+    const std::string_view data = DataOf(picture, segment);
+    const std::int64_t dataAt = at + segment.data.offset;
+    if (segment.marker == kApp1 && Holds(data, kExifIdentifier)) {
+        edits.Overwrite(dataAt + static_cast<std::int64_t>(kExifIdentifier.size()),
+                        EssentialExifOfSameLength(data.substr(kExifIdentifier.size())));
+    } else if (segment.marker == kApp1 && Holds(data, kXmpIdentifier)) {
+        edits.Overwrite(dataAt + static_cast<std::int64_t>(kXmpIdentifier.size()),
+                        EmptyXmpPacket(data.size() - kXmpIdentifier.size()));
+    } else {
+        edits.Fill({dataAt, segment.data.length}, '\0');
+    }
+}
+
+// The MPF index: a TIFF block whose first directory holds the MP entries, 16 bytes for each
+// picture (its attributes, size, offset from the block's start and two dependent pictures).
+constexpr std::uint16_t kMpEntryTag = 0xB002;
+constexpr std::int64_t kMpEntryLength = 16;
+
+struct MpPicture {
+    std::int64_t sizeAt = 0;  // of its size field in the file
+    std::uint32_t size = 0;
+    std::uint32_t offset = 0;
+};
+
+std::vector<MpPicture> MpPictures(ByteSource& photo, const JpegSegment& mpf) {
+    const std::string_view block = DataOf(photo, mpf).substr(kMpfIdentifier.size());
+    const std::int64_t blockAt = mpf.data.offset + static_cast<std::int64_t>(kMpfIdentifier.size());
+    const TiffBlockReader reader(block);
+    const TiffDirectory index = reader.Directory(reader.FirstDirectory());
+    const TiffEntry* entries = FindEntry(index, kMpEntryTag);
+    if (!entries || entries->value.length < kMpEntryLength) {
+        throw StripFailure{"the index of the further pictures cannot be read"};
+    }
+    std::vector<MpPicture> pictures;
+    for (std::int64_t at = entries->value.offset;
+         at + kMpEntryLength <= entries->value.offset + entries->value.length; at += kMpEntryLength) {
+        pictures.push_back({blockAt + at + 4, reader.Number(at + 4, 4), reader.Number(at + 8, 4)});
+    }
+    return pictures;
+}
+
 void PlanWithoutMetadata(ByteSource& photo, const JpegLayout& layout, CopyEdits& edits) {
-    std::optional<std::int64_t> mpfAt;
+    const JpegSegment* mpf = nullptr;
     for (const JpegSegment& segment : layout.segments) {
         if (segment.marker == kApp2 && Holds(DataOf(photo, segment), kMpfIdentifier)) {
-            mpfAt = segment.whole.offset;
+            mpf = &segment;
             break;
         }
     }
     for (const JpegSegment& segment : layout.segments) {
-        Kept kept = KeptOfSegment(photo, segment, mpfAt.has_value());
+        Kept kept = KeptOfSegment(photo, segment, mpf != nullptr);
         if (kept.keep == Keep::Whole) continue;
-        // The pictures behind the main one are found by offsets from the MPF segment.
-        if (mpfAt && segment.whole.offset > *mpfAt) {
-            throw StripFailure{"metadata behind the index of the further pictures cannot be "
-                               "removed without moving them"};
+        if (mpf && segment.whole.offset > mpf->whole.offset) {
+            BlankInPlace(photo, 0, segment, edits);
+        } else {
+            edits.Replace(segment.whole, std::move(kept.bytes));
         }
-        edits.Replace(segment.whole, std::move(kept.bytes));
     }
     const std::int64_t pictureEnd = layout.picture.offset + layout.picture.length;
-    // Bytes behind the picture are further pictures listed by the MPF segment (a gain map,
-    // previews), or else metadata that some phones append.
-    if (!mpfAt && pictureEnd < photo.Size()) {
-        edits.Remove({pictureEnd, photo.Size() - pictureEnd});
+    // Bytes behind the last picture are metadata that some phones append.
+    std::int64_t end = pictureEnd;
+    if (mpf) {
+        std::vector<MpPicture> pictures = MpPictures(photo, *mpf);
+        const std::int64_t blockAt =
+            mpf->data.offset + static_cast<std::int64_t>(kMpfIdentifier.size());
+        // The first entry is the main picture, which is shorter now.
+        if (pictures.front().offset == 0 && pictures.front().size == pictureEnd) {
+            const auto size = static_cast<std::uint32_t>(pictureEnd + edits.LengthChange());
+            const bool bigEndian = TiffBlockReader(DataOf(photo, *mpf).substr(4)).BigEndian();
+            std::string field;
+            for (int i = 0; i < 4; ++i) {
+                field += static_cast<char>(size >> (8 * (bigEndian ? 3 - i : i)) & 0xFF);
+            }
+            edits.Overwrite(pictures.front().sizeAt, field);
+        }
+        for (const MpPicture& further : pictures) {
+            if (further.offset == 0) continue;
+            const FileRange range{blockAt + further.offset, further.size};
+            if (!RangeInside(range.offset, range.length, photo.Size()) || range.offset < pictureEnd) {
+                throw StripFailure{"a further picture of the index lies outside the file"};
+            }
+            PiecedByteSource picture(photo, {range});
+            const JpegLayout inner = ReadJpegLayout(picture);
+            edits.pictureData.push_back(
+                {range.offset + inner.picture.offset, inner.picture.length});
+            for (const JpegSegment& segment : inner.segments) {
+                if (KeptOfSegment(picture, segment, true).keep == Keep::Whole) continue;
+                BlankInPlace(picture, range.offset, segment, edits);
+            }
+            end = std::max(end, range.offset + range.length);
+        }
     }
+    if (end < photo.Size()) edits.Remove({end, photo.Size() - end});
 }
 
 struct ExtendedPiece {

@@ -156,3 +156,20 @@ bool BlankGpsProperties(std::string_view packet, std::int64_t packetAt, CopyEdit
     }
     return !stretches->empty();
 }
+
+bool IsGainMapXmp(std::string_view packet) {
+    constexpr std::string_view kGainMapNamespaces[] = {"http://ns.apple.com/HDRGainMap/1.0/",
+                                                       "http://ns.adobe.com/hdr-gain-map/1.0/"};
+    for (const std::string_view gainMap : kGainMapNamespaces) {
+        if (packet.find(gainMap) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+std::string EmptyXmpPacket(std::size_t length) {
+    const std::string head =
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
+    const std::string tail = "<?xpacket end='w'?>";
+    if (head.size() + tail.size() > length) return std::string(length, ' ');
+    return head + std::string(length - head.size() - tail.size(), ' ') + tail;
+}

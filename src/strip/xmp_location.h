@@ -3,7 +3,9 @@
 // length and stays well-formed.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,3 +24,9 @@ std::optional<std::vector<FileRange>> GpsPropertyStretches(std::string_view pack
 // Adds to `edits` the spaces that blank those stretches of the packet, which lies at
 // `packetAt`. False when it has none; fails with StripFailure when it cannot be read.
 bool BlankGpsProperties(std::string_view packet, std::int64_t packetAt, CopyEdits& edits);
+
+// True for a HDR gain map's own XMP, which the HDR picture needs to be shown right.
+bool IsGainMapXmp(std::string_view packet);
+
+// A well-formed packet of no property, `length` bytes long (spaces when that is too short).
+std::string EmptyXmpPacket(std::size_t length);

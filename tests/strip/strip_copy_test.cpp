@@ -23,6 +23,7 @@
 #include "support/container_files.h"
 #include "support/description_files.h"
 #include "support/exif_builder.h"
+#include "support/jpeg_segment_files.h"
 
 namespace {
 
@@ -369,6 +370,62 @@ TEST_F(StripCopyTest, AnXmpExtensionInPiecesIsBlankedAcrossThePieces) {
     EXPECT_NE(copy.find("xmp:Label='kept'"), std::string::npos);
 }
 
+std::string Little(std::uint32_t number, int width) {
+    std::string bytes;
+    for (int i = 0; i < width; ++i) bytes += static_cast<char>(number >> (8 * i) & 0xFF);
+    return bytes;
+}
+
+// A phone's JPEG with an MPF index: `head` (from the start of image), the MPF segment, `tail`
+// (the rest of the main picture), then the further pictures, each listed in the index.
+std::string WithMpfIndex(const std::string& head, const std::string& tail,
+                         const std::vector<std::string>& further) {
+    const auto count = static_cast<std::uint32_t>(further.size() + 1);
+    const auto entry = [](std::uint16_t tag, std::uint16_t type, std::uint32_t number,
+                          const std::string& value) {
+        return Little(tag, 2) + Little(type, 2) + Little(number, 4) + value;
+    };
+    const auto segment = [&](const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pictures) {
+        std::string index = "II*\0"s + Little(8, 4) + Little(3, 2) + entry(0xB000, 7, 4, "0100") +
+                            entry(0xB001, 4, 1, Little(count, 4)) +
+                            entry(0xB002, 7, 16 * count, Little(50, 4)) + Little(0, 4);
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            index += Little(i == 0 ? 0x030000 : 0, 4) + Little(pictures[i].first, 4) +
+                     Little(pictures[i].second, 4) + Little(0, 4);
+        }
+        return JpegSegment('\xE2', "MPF\0"s + index);
+    };
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pictures(count);
+    const std::size_t mainSize = head.size() + segment(pictures).size() + tail.size();
+    const std::size_t indexAt = head.size() + 8;
+    pictures[0] = {static_cast<std::uint32_t>(mainSize), 0};
+    std::size_t at = mainSize;
+    for (std::size_t i = 0; i < further.size(); ++i) {
+        pictures[i + 1] = {static_cast<std::uint32_t>(further[i].size()),
+                           static_cast<std::uint32_t>(at - indexAt)};
+        at += further[i].size();
+    }
+    std::string file = head + segment(pictures) + tail;
+    for (const std::string& picture : further) file += picture;
+    return file;
+}
+
+// The pictures an MPF index lists in `file`: where each starts and how long it is.
+std::vector<std::pair<std::size_t, std::size_t>> MpfPictures(const std::string& file) {
+    const std::size_t indexAt = file.find("MPF\0II*\0"s) + 4;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(file[at + i]);
+        return value;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> pictures;
+    for (std::uint32_t i = 0; i < number(indexAt + 8 + 2 + 12 + 8); ++i) {
+        const std::size_t entry = indexAt + 50 + 16 * i;
+        pictures.push_back({i == 0 ? 0 : indexAt + number(entry + 8), number(entry + 4)});
+    }
+    return pictures;
+}
+
 // What a JPEG copy without metadata keeps: the colour profile, the Adobe segment, the MPF
 // index with the pictures behind the main one; comments, IPTC and JFIF thumbnails go.
 TEST_F(StripCopyTest, AJpegWithoutMetadataKeepsWhatShowsThePictureAndItsFurtherPictures) {
@@ -381,8 +438,7 @@ TEST_F(StripCopyTest, AJpegWithoutMetadataKeepsWhatShowsThePictureAndItsFurtherP
     const std::string jfif = JpegSegment('\xE0', "JFIF\0\x01\x02\x01\0\x48\0\x48\x01\x01"s + "RGB");
     const std::string comment = JpegSegment('\xFE', "taken at home");
     const std::string iptc = JpegSegment('\xED', "Photoshop 3.0\0" "8BIM owner");
-    const std::string mpf = JpegSegment('\xE2', "MPF\0II*\0"s);
-    const std::string behind = "\xFF\xD8 the gain map \xFF\xD9"s;
+    const std::string behind = SmallJpegPicture();
     const std::string head = jpeg.substr(0, 2);
     const std::string rest = jpeg.substr(2);
     const struct {
@@ -390,8 +446,10 @@ TEST_F(StripCopyTest, AJpegWithoutMetadataKeepsWhatShowsThePictureAndItsFurtherP
         std::string bytes;
         bool keepsBehind;
     } photos[] = {
-        {"with-mpf.jpg", head + jfif + comment + rest.substr(0, rest.find("\xFF\xDB")) + icc +
-                             iptc + adobe + mpf + rest.substr(rest.find("\xFF\xDB")) + behind,
+        {"with-mpf.jpg",
+         WithMpfIndex(head + jfif + comment + rest.substr(0, rest.find("\xFF\xDB")) + icc + iptc +
+                          adobe,
+                      rest.substr(rest.find("\xFF\xDB")), {behind}),
          true},
         {"trailer.jpg", head + jfif + iptc + rest + "SEFT trailer of a phone", false},
     };
@@ -409,8 +467,106 @@ TEST_F(StripCopyTest, AJpegWithoutMetadataKeepsWhatShowsThePictureAndItsFurtherP
         if (sample.keepsBehind) {
             EXPECT_NE(copy.find(icc), std::string::npos);
             EXPECT_NE(copy.find(adobe), std::string::npos);
-            EXPECT_NE(copy.find(mpf), std::string::npos);
             EXPECT_TRUE(copy.ends_with(behind));
+            const auto pictures = MpfPictures(copy);
+            ASSERT_EQ(pictures.size(), 2u);
+            EXPECT_EQ(pictures[0].second, copy.size() - behind.size());
+            EXPECT_EQ(pictures[1], std::pair(copy.size() - behind.size(), behind.size()));
+        }
+    }
+}
+
+// The pictures behind the main one (a preview, a gain map) lose their own metadata, blanked
+// where it stands so that the index stays valid; a gain map's own XMP, the colour profile and
+// every picture's compressed data stay, and what the phone appends behind them goes.
+TEST_F(StripCopyTest, TheFurtherPicturesOfAJpegLoseTheirMetadataInPlace) {
+    ExifBuilder main;
+    main.Add(main.First(), 0x0110, Ascii("Pixel 8 Pro"));
+    main.Add(main.First(), 0x0112, Short(6));
+    ExifBuilder further(Order::BigEndian);
+    further.Add(further.First(), 0x010F, Ascii("Google"));
+    further.Add(further.First(), 0x0110, Ascii("Pixel 8 Pro"));
+    further.Add(further.First(), 0x0132, Ascii("2024:05:06 07:08:09"));
+    further.Add(further.First(), 0x0112, Short(6));
+    const std::string xmp = "http://ns.adobe.com/xap/1.0/\0"s +
+                            "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF><rdf:Description "
+                            "xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmp:CreatorTool='HomeCam'/>"
+                            "</rdf:RDF></x:xmpmeta>";
+    const std::string gainMapXmp =
+        "http://ns.adobe.com/xap/1.0/\0"s +
+        "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF><rdf:Description "
+        "xmlns:hdrgm='http://ns.adobe.com/hdr-gain-map/1.0/' hdrgm:Version='1.0'/>"
+        "</rdf:RDF></x:xmpmeta>";
+    const std::string icc = JpegSegment('\xE2', "ICC_PROFILE\0\x01\x01"s + "profile bytes");
+    const std::string picture = SmallJpegPicture();
+    const std::string scans = picture.substr(2);
+    const std::string preview = "\xFF\xD8"s + ExifSegment(further.Tiff()) + JpegSegment('\xE1', xmp) +
+                                JpegSegment('\xFE', "front door") + scans;
+    const std::string gainMap = "\xFF\xD8"s + JpegSegment('\xE1', gainMapXmp) + icc +
+                                ExifSegment(further.Tiff()) + scans;
+    const std::string jpeg = JpegWithExif(main.Tiff());
+    const std::string bytes =
+        WithMpfIndex(jpeg.substr(0, 2) + ExifSegment(main.Tiff()),
+                     JpegSegment('\xFE', "after the index") + scans, {preview, gainMap}) +
+        "SEFT trailer";
+    const std::string photo = Photo("phone.jpg", bytes);
+    const StripResult result = WriteStrippedCopy(photo, Copy("phone.jpg"), StripMode::AllMetadata);
+    ASSERT_EQ(result.outcome, StripOutcome::Copied) << result.reason;
+    const std::string copy = Read(Copy("phone.jpg"));
+    EXPECT_EQ(ReadFileRecord(Copy("phone.jpg")).record.Orientation, 6);
+    for (const char* gone : {"Google", "Pixel 8 Pro", "2024:05:06", "HomeCam", "front door",
+                             "after the index", "SEFT"}) {
+        EXPECT_EQ(copy.find(gone), std::string::npos) << gone;
+    }
+    const auto pictures = MpfPictures(copy);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].second, pictures[1].first);
+    EXPECT_EQ(pictures[1].second, preview.size());
+    EXPECT_EQ(pictures[2], std::pair(pictures[1].first + preview.size(), gainMap.size()));
+    EXPECT_EQ(copy.size(), pictures[2].first + pictures[2].second);
+    const std::string copiedGainMap = copy.substr(pictures[2].first);
+    for (const auto& [at, length] : pictures) {
+        const std::string inCopy = copy.substr(at, length);
+        EXPECT_TRUE(inCopy.starts_with("\xFF\xD8"));
+        EXPECT_TRUE(inCopy.ends_with(scans));
+        EXPECT_NE(ReadFileRecord(Photo("picture.jpg", inCopy)).record.Orientation, 0);
+    }
+    EXPECT_NE(copiedGainMap.find(gainMapXmp), std::string::npos);
+    EXPECT_NE(copiedGainMap.find(icc), std::string::npos);
+}
+
+// A HEIF thumbnail item goes out of sight in place: its entry hidden and of a type no reader
+// decodes, its data zero bytes, the picture item and every offset as they were. Without
+// `--all` it stays.
+TEST_F(StripCopyTest, AHeifThumbnailIsHiddenAndBlankedInPlace) {
+    const std::string thumbnail = "thumbnail of the front door" + Filler(300);
+    for (const bool inIdat : {false, true}) {
+        SCOPED_TRACE(inIdat ? "in idat" : "in mdat");
+        HeifLayout layout;
+        layout.inIdat = inIdat;
+        layout.ilocVersion = inIdat ? 1 : 0;  // the construction method needs version 1
+        layout.pictureSize = 800;
+        layout.thumbnail = thumbnail;
+        const std::string bytes = HeifFile(HeifExifItem(ExifBuilder().Tiff()), layout);
+        const std::string photo = Photo("thumbnail.heic", bytes);
+        for (const StripMode mode : {StripMode::Location, StripMode::AllMetadata}) {
+            TestFolder("strip-copies");
+            const StripResult result = WriteStrippedCopy(photo, Copy("thumbnail.heic"), mode);
+            ASSERT_EQ(result.outcome, StripOutcome::Copied) << result.reason;
+            const std::string copy = Read(Copy("thumbnail.heic"));
+            ASSERT_EQ(copy.size(), bytes.size());
+            EXPECT_NE(copy.find(Filler(800)), std::string::npos);
+            const std::size_t entry = bytes.find("\x00\x04\x00\x00hvc1"s);
+            ASSERT_NE(entry, std::string::npos);
+            if (mode == StripMode::Location) {
+                EXPECT_EQ(copy, bytes);
+                continue;
+            }
+            EXPECT_EQ(copy.find("front door"), std::string::npos);
+            EXPECT_NE(copy.find(std::string(thumbnail.size(), '\0')), std::string::npos);
+            EXPECT_EQ(copy.substr(entry, 8), "\x00\x04\x00\x00" "free"s);
+            EXPECT_EQ(copy[entry - 1] & 1, 1);  // the last byte of the entry's flags: hidden
+            EXPECT_NE(copy.find("thmb"), std::string::npos);
         }
     }
 }

@@ -94,11 +94,14 @@ std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
     const StoredItem pictureItem{{mediaStart}, {picture.size()}};
     const StoredItem xmp{{storedStart + stored.size()}, {layout.xmpItem.size()}};
     stored += layout.xmpItem;
+    const StoredItem thumbnail{{storedStart + stored.size()}, {layout.thumbnail.size()}};
+    stored += layout.thumbnail;
 
     const bool withExif = !exifItem.empty();
     const bool withXmp = !layout.xmpItem.empty();
-    const auto items =
-        static_cast<std::uint64_t>(1 + layout.otherItems + (withExif ? 1 : 0) + (withXmp ? 1 : 0));
+    const bool withThumbnail = !layout.thumbnail.empty();
+    const auto items = static_cast<std::uint64_t>(1 + layout.otherItems + (withExif ? 1 : 0) +
+                                                  (withXmp ? 1 : 0) + (withThumbnail ? 1 : 0));
     std::string infos = BigEndian(items, 2) + ItemInfoEntry(layout, 1, "hvc1");
     std::string locations = ItemLocationEntry(layout, 1, 0, pictureItem);
     for (int i = 0; i < layout.otherItems; ++i) {
@@ -115,6 +118,13 @@ std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
         infos += ItemInfoEntry(layout, id, "mime", "application/rdf+xml");
         locations += ItemLocationEntry(layout, id, layout.inIdat ? 1 : 0, xmp);
     }
+    std::string references;
+    if (withThumbnail) {
+        const auto id = static_cast<std::uint32_t>(4 + layout.otherItems);
+        infos += ItemInfoEntry(layout, id, "hvc1");
+        locations += ItemLocationEntry(layout, id, layout.inIdat ? 1 : 0, thumbnail);
+        references = FullBox("iref", 0, Box("thmb", BigEndian(id, 2) + BigEndian(1, 2) + BigEndian(1, 2)));
+    }
     const std::string sizes =
         std::string(1, static_cast<char>(layout.offsetSize << 4 | layout.lengthSize)) +
         std::string(1, static_cast<char>(layout.baseOffsetSize << 4 |
@@ -122,7 +132,7 @@ std::string HeifFileAt(const std::string& exifItem, const HeifLayout& layout,
     const std::string itemCount = BigEndian(items, layout.ilocVersion < 2 ? 2 : 4);
 
     std::string meta = FullBox("hdlr", 0, std::string(4, '\0') + "pict" + std::string(13, '\0')) +
-                       FullBox("pitm", 0, BigEndian(1, 2)) + FullBox("iinf", 0, infos) +
+                       FullBox("pitm", 0, BigEndian(1, 2)) + FullBox("iinf", 0, infos) + references +
                        FullBox("iloc", layout.ilocVersion, sizes + itemCount + locations);
     if (!layout.properties.empty()) meta += Box("iprp", Box("ipco", layout.properties));
     if (layout.inIdat) meta += Box("idat", stored);
@@ -175,7 +185,8 @@ std::string HeifExifItem(const std::string& tiff) {
 std::string HeifFile(const std::string& exifItem, const HeifLayout& layout) {
     const std::string draft = HeifFileAt(exifItem, layout, 0);
     const std::uint64_t mediaStart =
-        draft.size() - (layout.inIdat ? 0 : exifItem.size() + layout.xmpItem.size()) -
+        draft.size() -
+        (layout.inIdat ? 0 : exifItem.size() + layout.xmpItem.size() + layout.thumbnail.size()) -
         layout.pictureSize;
     return HeifFileAt(exifItem, layout, mediaStart);
 }

@@ -46,9 +46,12 @@ struct HeifLayout {
     std::string brand = "heic";
     std::string properties;  // boxes of the item properties (iprp, ipco); none when empty
     std::string xmpItem;     // the data of a "mime" item "application/rdf+xml"; none when empty
+    // The data of a thumbnail: an "hvc1" item with a "thmb" reference to the picture item; none
+    // when empty.
+    std::string thumbnail;
 };
 // ftyp, meta (hdlr, pitm, iinf, iloc, iprp and idat when asked) and mdat with a picture
-// item, the Exif item and the XMP item when asked; `exifItem` empty leaves the Exif item out.
+// item, the Exif item, the XMP item and the thumbnail when asked; `exifItem` empty leaves the Exif item out.
 std::string HeifFile(const std::string& exifItem, const HeifLayout& layout = {});
 // A HEIF file whose Exif item lists the same extent, which holds `exifItem`, `times` times.
 std::string HeifFileRepeatingExtent(const std::string& exifItem, int times);
