@@ -9,6 +9,7 @@
 #include <thread>
 #include <string_view>
 
+#include "cli/command_line.h"
 #include "cli/folder_tree.h"
 #include "cli/progress_line.h"
 #include "cli/report_queue.h"
@@ -59,33 +60,25 @@ struct Options {
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
                                       std::string& error) {
     Options options;
-    bool onlyFiles = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (onlyFiles || argument.empty() || argument[0] != '-' || argument == "-") {
-            options.files.push_back(argument);
-        } else if (argument == "--") {
-            onlyFiles = true;
-        } else if (argument == "--crlf") {
+    CommandLine line(arguments);
+    while (const std::optional<std::string_view> option = line.NextOption(options.files)) {
+        if (*option == "--crlf") {
             options.crlf = true;
-        } else if (argument == "--json") {
+        } else if (*option == "--json") {
             options.json = true;
-        } else if (argument == "-r" || argument == "--recursive") {
+        } else if (*option == "-r" || *option == "--recursive") {
             options.recursive = true;
-        } else if (argument == "--help" || argument == "-h") {
+        } else if (*option == "--help" || *option == "-h") {
             options.help = true;
-        } else if (argument == "--version") {
+        } else if (*option == "--version") {
             options.version = true;
-        } else if (argument == "--language") {
-            if (i + 1 == arguments.size()) {
+        } else if (line.TakesValue("--language", "", options.language)) {
+            if (!options.language) {
                 error = "option --language needs a file";
                 return std::nullopt;
             }
-            options.language = arguments[++i];
-        } else if (argument.rfind("--language=", 0) == 0) {
-            options.language = argument.substr(11);
-        } else if (argument.rfind("--threads=", 0) == 0) {
-            const std::string_view number = std::string_view(argument).substr(10);
+        } else if (option->rfind("--threads=", 0) == 0) {
+            const std::string_view number = option->substr(10);
             std::size_t threads = 0;
             const auto [end, problem] =
                 std::from_chars(number.data(), number.data() + number.size(), threads);
@@ -95,7 +88,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
             }
             options.maxThreads = threads;
         } else {
-            error = "unknown option " + PlainText(argument);
+            error = line.UnknownOption();
             return std::nullopt;
         }
     }

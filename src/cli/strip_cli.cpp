@@ -3,10 +3,12 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/command_line.h"
 #include "common/file_helpers.h"
 #include "common/version.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "report/plain_text.h"
 #include "strip/strip_copy.h"
 
 namespace {
@@ -36,29 +38,21 @@ struct Options {
 std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
                                       std::string& error) {
     Options options;
-    bool onlyFiles = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (onlyFiles || argument.empty() || argument[0] != '-' || argument == "-") {
-            options.files.push_back(argument);
-        } else if (argument == "--") {
-            onlyFiles = true;
-        } else if (argument == "--all") {
+    CommandLine line(arguments);
+    while (const std::optional<std::string_view> option = line.NextOption(options.files)) {
+        if (*option == "--all") {
             options.mode = StripMode::AllMetadata;
-        } else if (argument == "--help" || argument == "-h") {
+        } else if (*option == "--help" || *option == "-h") {
             options.help = true;
-        } else if (argument == "--version") {
+        } else if (*option == "--version") {
             options.version = true;
-        } else if (argument == "--output" || argument == "-o") {
-            if (i + 1 == arguments.size()) {
+        } else if (line.TakesValue("--output", "-o", options.output)) {
+            if (!options.output) {
                 error = "option --output needs a folder";
                 return std::nullopt;
             }
-            options.output = arguments[++i];
-        } else if (argument.rfind("--output=", 0) == 0) {
-            options.output = argument.substr(9);
         } else {
-            error = "unknown option " + argument;
+            error = line.UnknownOption();
             return std::nullopt;
         }
     }
@@ -105,7 +99,7 @@ int RunStripCli(const std::vector<std::string>& arguments, TextSink& out, TextSi
     }
     const std::string folder = platform::AbsolutePaths({*options->output}).front();
     if (!IsFolder(folder)) {
-        err.Write("fotoskop-strip: " + *options->output + ": no such folder\n");
+        err.Write("fotoskop-strip: " + PlainText(*options->output) + ": no such folder\n");
         return 2;
     }
 
@@ -115,9 +109,10 @@ int RunStripCli(const std::vector<std::string>& arguments, TextSink& out, TextSi
         const std::string target = InFolder(folder, FileNameOf(files[i]));
         const StripResult result = WriteStrippedCopy(files[i], target, options->mode, writer);
         if (result.outcome == StripOutcome::Copied) {
-            out.Write(target + "\n");
+            out.Write(PlainText(target) + "\n");
         } else {
-            err.Write("fotoskop-strip: " + options->files[i] + ": " + result.reason + "\n");
+            err.Write("fotoskop-strip: " + PlainText(options->files[i]) + ": " + result.reason +
+                      "\n");
             status = 1;
         }
     }

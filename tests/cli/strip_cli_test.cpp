@@ -65,6 +65,9 @@ TEST_F(StripCliTest, UsageErrorsExitWithTwo) {
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_EQ(RunStrip({"--help"}).status, 0);
+    EXPECT_EQ(RunStrip({"--output=" + copies_, "--bo\x1b[2Jgus"})
+                  .err.rfind("fotoskop-strip: unknown option --bo\xEF\xBF\xBD[2Jgus\n", 0),
+              0u);
 }
 
 TEST_F(StripCliTest, EachFileIsCopiedOrNamedWithItsReasonAndASecondRunReplacesNothing) {
