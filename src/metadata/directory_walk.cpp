@@ -82,6 +82,11 @@ struct Directory {
     bool bigEndian;
 };
 
+struct MakerSubTarget {
+    std::int64_t position;
+    int kind;
+};
+
 struct WalkState {
     ByteSource& file;
     std::int64_t header;  // those of the directory being read
@@ -96,9 +101,8 @@ struct WalkState {
     MakerNoteSite makerNote;
     std::optional<std::int64_t> gpsTarget;
     std::optional<std::int64_t> interopTarget;
-    // A directory that a maker note's entry points at, and its kind.
-    std::optional<std::int64_t> subTarget;
-    int subKind = 0;
+    // The directories that a maker note's entries point at: one of each kind.
+    std::vector<MakerSubTarget> subTargets;
     std::unordered_set<std::int64_t> directoriesRead;
     std::int64_t bytesLeft = kMostBytesRead;
     int chainedLeft = kMostChained;
@@ -249,8 +253,10 @@ bool ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
     // in them lead nowhere.
     if (IsMakerNoteKind(kind)) {
         if (const int subKind = MakerNoteSubDirectory(kind, tag)) {
-            RecordTarget(walk.subTarget, walk.header + offset);
-            walk.subKind = subKind;
+            const auto sameKind = [subKind](const MakerSubTarget& t) { return t.kind == subKind; };
+            if (std::none_of(walk.subTargets.begin(), walk.subTargets.end(), sameKind)) {
+                walk.subTargets.push_back({walk.header + offset, subKind});
+            }
         }
     } else if (kind != kGpsDirectory && kind != kInteropDirectory && kind != kSubDirectory) {
         if (tag == kExifPointerTag) RecordTarget(walk.exifTarget, walk.header + offset);
@@ -294,7 +300,11 @@ bool ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
     if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
     InterpretTag(kind, tag, value);
     NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
-    NotePictureEntry(pictures, tag, type, count, value);
+    if (!IsMakerNoteKind(kind)) {
+        NotePictureEntry(pictures, tag, type, count, value);
+    } else if (const int previewTag = MakerNotePreviewTag(kind, tag)) {
+        NotePictureEntry(pictures, previewTag, type, count, value);
+    }
     if (dir.reached == Reached::AsFirst) NoteFirstDirectoryEntry(walk.findings, tag, type, count, value);
     if (tag == kSubDirectoriesTag && kind >= kFirstDirectory && kind < kMakerNoteDirectory) {
         RecordSubDirectories(walk, type, value);
@@ -332,7 +342,7 @@ std::optional<std::int64_t> ReadDirectory(WalkState& walk, const Directory& dir)
         }
     }
     if ((dir.kind >= kFirstDirectory && dir.kind < kMakerNoteDirectory) ||
-        dir.kind == kSubDirectory) {
+        dir.kind == kSubDirectory || IsMakerNoteKind(dir.kind)) {
         AddDirectoryPictures(walk.findings, pictures, walk.header);
     }
     // A maker note holds no next-directory offset, and none is read behind the GPS and
@@ -382,8 +392,12 @@ std::optional<Directory> NextDirectory(WalkState& walk, const Directory& dir,
         }
     }
     // A maker note's pointer counts from the note's origin.
-    if (const auto sub = TakeTarget(walk.subTarget)) {
-        return Directory{*sub, walk.subKind, Reached::ThroughMakerNote, dir.header, dir.bigEndian};
+    while (!walk.subTargets.empty()) {
+        const MakerSubTarget sub = walk.subTargets.front();
+        walk.subTargets.erase(walk.subTargets.begin());
+        if (sub.position < 0) continue;
+        return Directory{sub.position, sub.kind, Reached::ThroughMakerNote, dir.header,
+                         dir.bigEndian};
     }
     // Last, so that a GPS pointer into a directory read otherwise costs only the GPS entries.
     if (const auto gps = TakeTarget(walk.gpsTarget)) {
@@ -413,8 +427,8 @@ Reached StartOf(int kind) {
 
 }  // namespace
 
-void WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
-    WalkTiffBlock(file, tiffHeader, {kFirstDirectory, PicInfo.ByteOrder == "MM", true});
+BlockFindings WalkDirectories(ByteSource& file, std::int64_t tiffHeader) {
+    return WalkTiffBlock(file, tiffHeader, {kFirstDirectory, PicInfo.ByteOrder == "MM", true});
 }
 
 BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const TiffBlockWalk& how) {
@@ -422,7 +436,7 @@ BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const Ti
     if (how.firstKind == kMakerNoteDirectory && LowerCase(PicInfo.Make) != "canon") return {};
     const Layout& layout = how.bigTiff ? kBig : kClassic;
     WalkState walk{block, tiffHeader, how.bigEndian, layout, how.makersFirstDirectory,
-                   tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, {}, 0, {}, kMostBytesRead,
+                   tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, {}, {}, kMostBytesRead,
                    kMostChained, {}, {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) {

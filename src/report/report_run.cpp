@@ -5,6 +5,7 @@
 #include <new>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "common/file_helpers.h"
 #include "common/number_format.h"
@@ -160,10 +161,14 @@ ReportResult ReadReport(const std::string& path, platform::InputFile& file,
 
     // The walk reads from one read of the whole segment, unless the first window holds it.
     source.Hold(tiffHeader, segments.exif->length);
-    WalkDirectories(source, tiffHeader);
+    const BlockFindings findings = WalkDirectories(source, tiffHeader);
     const JpegSegments& all = segmentReader.ReadAll();
     ReadColourProfile(source, container, all.iccPieces);
-    ChoosePreview(source, {});
+    std::vector<FileRange> pictures;
+    for (const PicturePlace& place : findings.pictures) {
+        pictures.push_back({place.position, place.length});
+    }
+    ChoosePreview(source, pictures);
     ReadDescription(source, container, path, report.sidecar, all);
     return report.Complete();
 }

@@ -16,7 +16,9 @@ constexpr MakerTag kCameraTags[] = {
     {0xFA19, StoreMakerSerial},
 };
 
-constexpr MakerDirectory kDirectory{kKodakNote, {}, kCameraTag, kKodakCamera};
+constexpr MakerSubDirectory kSubDirectories[] = {{kCameraTag, kKodakCamera}};
+
+constexpr MakerDirectory kDirectory{kKodakNote, {}, kSubDirectories};
 
 std::optional<NotePlace> Place(std::string_view start, std::string_view make) {
     constexpr std::size_t kHeaderLength = 8;

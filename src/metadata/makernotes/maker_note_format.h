@@ -11,12 +11,24 @@ struct MakerTag {
     void (*store)(std::string_view value);
 };
 
+// An entry pointing at a directory of its own, and that directory's kind.
+struct MakerSubDirectory {
+    int tag;
+    int kind;
+};
+
+// The entries that give the start (from the note's origin) and the length of a JPEG preview.
+struct MakerPreview {
+    int startTag = 0;
+    int lengthTag = 0;
+};
+
 // The tags of one kind of maker-note directory.
 struct MakerDirectory {
     int kind;
     std::span<const MakerTag> tags;
-    int subDirectoryTag = 0;  // an entry pointing at a directory of its own, or 0
-    int subDirectoryKind = 0;
+    std::span<const MakerSubDirectory> subDirectories = {};
+    MakerPreview preview = {};
 };
 
 // Where a recognised note's directory stands and what its offsets count from.
@@ -45,8 +57,10 @@ extern const MakerNoteFormat kLeicaFormat;
 extern const MakerNoteFormat kKodakFormat;
 extern const MakerNoteFormat kFujifilmFormat;
 extern const MakerNoteFormat kCanonFormat;
+extern const MakerNoteFormat kMinoltaFormat;
 
 extern const MakerDirectory kOlympusEquipmentDirectory;
+extern const MakerDirectory kOlympusCameraDirectory;
 extern const MakerDirectory kKodakCameraDirectory;
 
 // The byte order of a TIFF-style mark "II" or "MM" at the start of `bytes`; nothing for

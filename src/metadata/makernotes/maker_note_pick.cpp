@@ -23,6 +23,7 @@ const MakerDirectory* DirectoryOfKind(int kind) {
         &kOlympusEquipmentDirectory, &kPanasonicFormat.directory, &kPentaxFormat.directory,
         &kSonyFormat.directory,    &kSigmaFormat.directory,    &kLeicaFormat.directory,
         &kKodakFormat.directory,   &kKodakCameraDirectory,     &kFujifilmFormat.directory,
+        &kOlympusCameraDirectory,  &kMinoltaFormat.directory,
     };
     const auto found = std::find_if(kDirectories.begin(), kDirectories.end(),
                                     [kind](const MakerDirectory* dir) { return dir->kind == kind; });
@@ -46,7 +47,8 @@ std::uint32_t Number32(std::string_view bytes, bool bigEndian) { return Number<4
 std::span<const MakerNoteFormat* const> MakerNoteFormats() {
     static constexpr std::array kFormats = {
         &kNikonFormat, &kOlympusFormat, &kPanasonicFormat, &kPentaxFormat, &kSonyFormat,
-        &kSigmaFormat, &kLeicaFormat,   &kKodakFormat,     &kFujifilmFormat, &kCanonFormat,
+        &kSigmaFormat, &kLeicaFormat,   &kKodakFormat,     &kFujifilmFormat, &kMinoltaFormat,
+        &kCanonFormat,
     };
     return kFormats;
 }
@@ -70,7 +72,19 @@ bool MakerNoteHasRule(int kind, int tag) {
 
 int MakerNoteSubDirectory(int kind, int tag) {
     const MakerDirectory* dir = DirectoryOfKind(kind);
-    return dir != nullptr && dir->subDirectoryTag != 0 && dir->subDirectoryTag == tag
-               ? dir->subDirectoryKind
-               : 0;
+    if (dir == nullptr) return 0;
+    for (const MakerSubDirectory& sub : dir->subDirectories) {
+        if (sub.tag == tag) return sub.kind;
+    }
+    return 0;
+}
+
+int MakerNotePreviewTag(int kind, int tag) {
+    constexpr int kJpegOffsetTag = 0x0201;
+    constexpr int kJpegLengthTag = 0x0202;
+    const MakerDirectory* dir = DirectoryOfKind(kind);
+    if (dir == nullptr || dir->preview.startTag == 0) return 0;
+    if (tag == dir->preview.startTag) return kJpegOffsetTag;
+    if (tag == dir->preview.lengthTag) return kJpegLengthTag;
+    return 0;
 }

@@ -23,9 +23,11 @@ inline constexpr int kLeicaNote = kSigmaNote - 1;
 inline constexpr int kKodakNote = kLeicaNote - 1;
 inline constexpr int kKodakCamera = kKodakNote - 1;
 inline constexpr int kFujifilmNote = kKodakCamera - 1;
+inline constexpr int kOlympusCamera = kFujifilmNote - 1;
+inline constexpr int kMinoltaNote = kOlympusCamera - 1;
 
 constexpr bool IsMakerNoteKind(int kind) {
-    return kind == kMakerNoteDirectory || (kind <= kNikonNote && kind >= kFujifilmNote);
+    return kind == kMakerNoteDirectory || (kind <= kNikonNote && kind >= kMinoltaNote);
 }
 static_assert(!IsMakerNoteKind(kGpsDirectory) && !IsMakerNoteKind(kInteropDirectory) &&
               !IsMakerNoteKind(kSubDirectory));
@@ -36,6 +38,10 @@ void InterpretMakerNoteTag(int kind, int tag, std::string_view value);
 // The kind of the directory that the entry of a maker-note directory points at (Olympus's
 // equipment directory); 0 for an entry that points at none.
 int MakerNoteSubDirectory(int kind, int tag);
+
+// The JPEG-interchange entry (0x0201 its offset, 0x0202 its length) that an entry of a
+// maker-note directory stands for when it places the note's preview; 0 for any other.
+int MakerNotePreviewTag(int kind, int tag);
 
 // Where a maker note's directory stands, the origin of its offsets and its byte order.
 struct MakerNoteStart {

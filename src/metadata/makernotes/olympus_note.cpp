@@ -1,6 +1,8 @@
 // Olympus's maker note. "OLYMPUS\0" with a byte-order mark and "OM SYSTEM\0\0\0" with one
 // count their offsets from the note's start; the older "OLYMP\0" from the block's TIFF
-// header. Newer bodies keep the body's and the lens's details in an equipment directory.
+// header. Newer bodies keep the body's and the lens's details in an equipment directory,
+// and the place of the JPEG preview in a camera-settings directory (older ones in the note's
+// own directory).
 #include <optional>
 #include <string_view>
 
@@ -13,6 +15,7 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr int kEquipmentTag = 0x2010;
+constexpr int kCameraSettingsTag = 0x2020;
 
 constexpr MakerTag kTags[] = {
     {0x0404, StoreMakerSerial},
@@ -25,7 +28,12 @@ constexpr MakerTag kEquipmentTags[] = {
     {0x0203, StoreMakerLens},
 };
 
-constexpr MakerDirectory kDirectory{kOlympusNote, kTags, kEquipmentTag, kOlympusEquipment};
+constexpr MakerSubDirectory kSubDirectories[] = {
+    {kEquipmentTag, kOlympusEquipment},
+    {kCameraSettingsTag, kOlympusCamera},
+};
+
+constexpr MakerDirectory kDirectory{kOlympusNote, kTags, kSubDirectories, {0x1036, 0x1037}};
 
 std::optional<NotePlace> Place(std::string_view start, std::string_view) {
     constexpr std::string_view kOlympus = "OLYMPUS\0"sv;
@@ -47,4 +55,5 @@ std::optional<NotePlace> Place(std::string_view start, std::string_view) {
 }  // namespace
 
 const MakerDirectory kOlympusEquipmentDirectory{kOlympusEquipment, kEquipmentTags};
+const MakerDirectory kOlympusCameraDirectory{kOlympusCamera, {}, {}, {0x0101, 0x0102}};
 const MakerNoteFormat kOlympusFormat{Place, kDirectory};
