@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "language/lang_table.h"
@@ -114,6 +116,81 @@ TEST_F(PreviewReportTest, EachContainerGivesItsLargestPicture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(Preview(c.bytes) == c.preview);
+    }
+}
+
+// A block with the Make and a maker note in its Exif directory that `fill` fills; the
+// note's offsets count from the TIFF header.
+std::string WithMakerNote(Order order, const char* make, const MakerNoteFrame& frame,
+                          const std::function<void(ExifBuilder&, ExifBuilder::Dir)>& fill) {
+    ExifBuilder exif(order);
+    exif.Add(exif.First(), 0x010F, Ascii(make));
+    const auto sub = exif.NewDirectory();
+    exif.PointAt(exif.First(), 0x8769, sub);
+    const auto note = exif.NewDirectory();
+    fill(exif, note);
+    exif.AddMakerNote(sub, note, frame);
+    return exif.Tiff();
+}
+
+TEST_F(PreviewReportTest, MakerNotesPlaceTheirPreviews) {
+    const std::string preview = Picture(640, 480);
+    const std::string thumbnail = Picture(160, 120);
+    const MakerNoteFrame olympus{"OLYMP\0\x01\x00"s};
+    const MakerNoteFrame minolta{""};
+    // The camera-settings directory of newer Olympus notes, beside the equipment directory.
+    const auto cameraSettings = [&](const std::string& picture) {
+        return [&, picture](ExifBuilder& b, ExifBuilder::Dir note) {
+            const auto equipment = b.NewDirectory();
+            b.Add(equipment, 0x0202, Ascii("050105886"));
+            b.EmbedDirectory(note, 0x2010, equipment);
+            const auto settings = b.NewDirectory();
+            b.Add(settings, 0x0100, Long(1));
+            b.AddData(settings, 0x0101, 0x0102, picture);
+            b.EmbedDirectory(note, 0x2020, settings);
+        };
+    };
+    const auto ownEntries = [&](std::uint16_t start, std::uint16_t length,
+                                const std::string& picture) {
+        return [=](ExifBuilder& b, ExifBuilder::Dir note) { b.AddData(note, start, length, picture); };
+    };
+    for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+        SCOPED_TRACE(order == Order::BigEndian ? "MM" : "II");
+        const std::string orf = WithMakerNote(order, "OLYMPUS IMAGING CORP.", olympus,
+                                              cameraSettings(preview));
+        const std::string olderOrf = WithMakerNote(order, "OLYMPUS OPTICAL CO.,LTD", olympus,
+                                                   ownEntries(0x1036, 0x1037, preview));
+        const std::string mrw = WithMakerNote(order, "Konica Minolta Camera, Inc.", minolta,
+                                              ownEntries(0x0088, 0x0089, preview));
+        const std::string minoltaJpeg = WithMakerNote(order, "Minolta Co., Ltd.", minolta,
+                                                      ownEntries(0x0088, 0x0089, preview));
+        // Another maker's note with the same entries places nothing.
+        const std::string other = WithMakerNote(order, "Maker", minolta,
+                                                ownEntries(0x0088, 0x0089, preview));
+        // An entry pair that points at no JPEG picture is passed over.
+        const std::string noPicture = WithMakerNote(order, "OLYMPUS IMAGING CORP.", olympus,
+                                                    cameraSettings(Filler(600)));
+        const auto raw = [&](const std::string& tiff, std::string_view magic) {
+            return RawFile(tiff, magic) + Filler(256);
+        };
+        const std::string orfMagic = order == Order::LittleEndian ? "IIRO" : "MMOR";
+        const struct {
+            const char* name;
+            std::string bytes;
+            std::string preview;
+        } cases[] = {
+            {"ORF", raw(orf, orfMagic), preview},
+            {"older ORF", raw(olderOrf, orfMagic), preview},
+            {"Olympus JPEG", JpegWithExif(orf, thumbnail), preview},
+            {"MRW", MrwFile(mrw), preview},
+            {"Minolta JPEG", JpegWithExif(minoltaJpeg), preview},
+            {"another maker", raw(other, orfMagic), "none"},
+            {"no picture", raw(noPicture, orfMagic), "none"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_TRUE(Preview(c.bytes) == c.preview);
+        }
     }
 }
 
