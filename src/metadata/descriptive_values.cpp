@@ -6,7 +6,8 @@ using DV = DescriptiveValues;
 
 constexpr std::string DV::*kTexts[] = {
     &DV::Title, &DV::Headline, &DV::Caption, &DV::Rights,   &DV::City,
-    &DV::State, &DV::Country,  &DV::Location, &DV::Label,
+    &DV::State, &DV::Country,  &DV::Location, &DV::Label, &DV::BodySerialNumber,
+    &DV::LensName, &DV::LensSerialNumber,
 };
 constexpr std::vector<std::string> DV::*kLists[] = {&DV::Keywords, &DV::Creators};
 

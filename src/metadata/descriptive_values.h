@@ -1,5 +1,7 @@
 // What a photo manager or its photographer says of a photo: title, caption, keywords, who
-// made it, where it was taken, its rating. Read from XMP and IPTC data.
+// made it, where it was taken, its rating; and the camera's serial numbers and lens, which
+// photo managers keep in XMP when they leave the maker note out of an exported photo. Read
+// from XMP and IPTC data.
 #pragma once
 
 #include <optional>
@@ -20,6 +22,9 @@ struct DescriptiveValues {
     std::string Location;             // the place inside the city
     std::optional<double> Rating;     // -1 (rejected) to 5 stars
     std::string Label;                // a colour label's name
+    std::string BodySerialNumber;
+    std::string LensName;
+    std::string LensSerialNumber;
 
     bool operator==(const DescriptiveValues&) const = default;
 };

@@ -73,12 +73,16 @@ std::string LensSpecificationText(const LensSpecification& specification) {
 void ShowLens() {
     const std::string exifSpecification = LensSpecificationText(PicInfo.ExifLensSpecification);
     const std::string makerSpecification = LensSpecificationText(PicInfo.MakerLensSpecification);
-    PicInfo.LensModel = FirstFilled(
-        {&PicInfo.ExifLensModel, &PicInfo.MakerLensModel, &exifSpecification, &makerSpecification});
+    const std::string xmpLens(TrimSpaces(PicInfo.Described.LensName));
+    PicInfo.LensModel = FirstFilled({&PicInfo.ExifLensModel, &PicInfo.MakerLensModel, &xmpLens,
+                                     &exifSpecification, &makerSpecification});
 }
 
 void ShowSerialNumbers() {
-    PicInfo.SerialNumber = FirstFilled({&PicInfo.ExifSerialNumber, &PicInfo.MakerSerialNumber});
-    PicInfo.LensSerialNumber =
-        FirstFilled({&PicInfo.ExifLensSerialNumber, &PicInfo.MakerLensSerialNumber});
+    const std::string xmpSerial(TrimSpaces(PicInfo.Described.BodySerialNumber));
+    const std::string xmpLensSerial(TrimSpaces(PicInfo.Described.LensSerialNumber));
+    PicInfo.SerialNumber =
+        FirstFilled({&PicInfo.ExifSerialNumber, &PicInfo.MakerSerialNumber, &xmpSerial});
+    PicInfo.LensSerialNumber = FirstFilled(
+        {&PicInfo.ExifLensSerialNumber, &PicInfo.MakerLensSerialNumber, &xmpLensSerial});
 }

@@ -1,5 +1,5 @@
 // The lens and the serial numbers that the report shows, from the Exif directory or, where it
-// has none, from the maker note.
+// has none, from the maker note or the XMP data.
 #pragma once
 
 #include <array>
@@ -18,10 +18,11 @@ std::optional<LensSpecification> LensSpecificationOf(std::string_view value);
 // and a specification without its shortest focal length gives the empty text.
 std::string LensSpecificationText(const LensSpecification& specification);
 
-// The lens shown: the Exif LensModel, else the maker note's lens text, else the Exif
-// LensSpecification, else the maker note's.
+// The lens shown: the Exif LensModel, else the maker note's lens text, else the XMP data's,
+// else the Exif LensSpecification, else the maker note's.
 void ShowLens();
-// The body's and the lens's serial number shown: the Exif ones, else the maker note's.
+// The body's and the lens's serial number shown: the Exif ones, else the maker note's, else
+// the XMP data's.
 void ShowSerialNumbers();
 
 template <auto Field>

@@ -20,6 +20,8 @@ constexpr std::string_view kPhotoshop = "http://ns.adobe.com/photoshop/1.0/";
 constexpr std::string_view kIptcCore = "http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/";
 constexpr std::string_view kXmpBasic = "http://ns.adobe.com/xap/1.0/";
 constexpr std::string_view kXmpNote = "http://ns.adobe.com/xmp/note/";
+constexpr std::string_view kExifAux = "http://ns.adobe.com/exif/1.0/aux/";
+constexpr std::string_view kExifEx = "http://cipa.jp/exif/1.0/";
 
 struct Item {
     std::string text;
@@ -86,6 +88,12 @@ constexpr Property kProperties[] = {
     {kXmpBasic, "Rating", StoreRating},
     {kXmpBasic, "Label", StoreText<&DV::Label>},
     {kXmpNote, "HasExtendedXMP", StoreExtendedGuid},
+    {kExifAux, "SerialNumber", StoreText<&DV::BodySerialNumber>},
+    {kExifEx, "BodySerialNumber", StoreText<&DV::BodySerialNumber>},
+    {kExifAux, "Lens", StoreText<&DV::LensName>},
+    {kExifEx, "LensModel", StoreText<&DV::LensName>},
+    {kExifAux, "LensSerialNumber", StoreText<&DV::LensSerialNumber>},
+    {kExifEx, "LensSerialNumber", StoreText<&DV::LensSerialNumber>},
 };
 
 // A name that uses a prefix no element around it declares breaks the XML namespaces rules.

@@ -5,6 +5,7 @@
 
 #include "container/jpeg_description.h"
 #include "metadata/iptc_reader.h"
+#include "metadata/lens_and_serials.h"
 #include "metadata/picture_info.h"
 #include "metadata/xmp_reader.h"
 #include "report/sidecar_file.h"
@@ -96,4 +97,6 @@ void ReadDescription(ByteSource& file, ContainerKind kind, const std::string& pa
     }
     if (sidecar == SidecarReading::Read) OverlaySidecar(values, path);
     PicInfo.Described = std::move(values);
+    ShowLens();
+    ShowSerialNumbers();
 }

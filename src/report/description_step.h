@@ -1,4 +1,5 @@
-// The report run's step that takes what XMP and IPTC data say of the photo into PicInfo.
+// The report run's step that takes what XMP and IPTC data say of the photo into PicInfo,
+// with the lens and serial numbers that only the XMP data give.
 #pragma once
 
 #include <string>

@@ -311,6 +311,64 @@ TEST_F(DescriptionReportTest, TheSidecarBesideThePhotoWinsOverItsOwnValues) {
     EXPECT_EQ(Read(raw).second.value("title", ""), "Aus der Datei daneben");
 }
 
+// Photo managers keep the camera's serial numbers and lens in the XMP data of the photos they
+// export without the maker note; the camera's own values come first.
+TEST_F(DescriptionReportTest, TheXmpDataNameTheLensAndSerialsThatTheExifDataLack) {
+    const std::string auxForm = XmpPacket(
+        "<aux:SerialNumber> 380319450 </aux:SerialNumber><aux:Lens>EF24-105mm f/4L IS USM</aux:Lens>"
+        "<aux:LensSerialNumber>0000c1234</aux:LensSerialNumber>");
+    const std::string exifExForm = XmpPacket(
+        "", "exifEX:BodySerialNumber=\"380319450\" exifEX:LensModel=\"EF24-105mm f/4L IS USM\" "
+            "exifEX:LensSerialNumber=\"0000c1234\"");
+    const auto camera = [](bool withOwnValues) {
+        ExifBuilder exif(Order::BigEndian);
+        exif.Add(exif.First(), 0x010F, Ascii("Canon"));
+        const ExifBuilder::Dir exifDirectory = exif.NewDirectory();
+        exif.PointAt(exif.First(), 0x8769, exifDirectory);
+        exif.Add(exifDirectory, 0x829A, Rationals({{1, 125}}));
+        if (withOwnValues) {
+            exif.Add(exifDirectory, 0xA431, Ascii("111"));
+            exif.Add(exifDirectory, 0xA434, Ascii("EF50mm f/1.8 STM"));
+            exif.Add(exifDirectory, 0xA435, Ascii("222"));
+        }
+        return exif.Tiff();
+    };
+    struct Case {
+        const char* name;
+        std::string packet;
+        bool withOwnValues;
+        const char* serial;
+        const char* lens;
+        const char* lensSerial;
+    };
+    const Case cases[] = {
+        {"aux names", auxForm, false, "380319450", "EF24-105mm f/4L IS USM", "0000c1234"},
+        {"exifEX names", exifExForm, false, "380319450", "EF24-105mm f/4L IS USM", "0000c1234"},
+        {"the Exif values win", auxForm, true, "111", "EF50mm f/1.8 STM", "222"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write("exported.jpg", JpegFileWithSegments(
+            {ExifSegment(camera(c.withOwnValues)), JpegSegment(0xE1, XmpSegmentData(c.packet))}));
+        const auto [section, record] = Read(path, "Kamera-Informationen:");
+        EXPECT_NE(section.find("  Seriennr.: "s + c.serial + "\r\n"), std::string::npos) << section;
+        EXPECT_NE(section.find("  Objektiv:  "s + c.lens + "\r\n"), std::string::npos) << section;
+        EXPECT_NE(section.find("  Obj.-Nr.:  "s + c.lensSerial + "\r\n"), std::string::npos)
+            << section;
+        EXPECT_EQ(record.value("serialNumber", ""), c.serial);
+        EXPECT_EQ(record.value("lensModel", ""), c.lens);
+        EXPECT_EQ(record.value("lensSerialNumber", ""), c.lensSerial);
+    }
+
+    // A sidecar beside a raw file whose maker note a converter left out.
+    folder_ = TestFolder("description-camera-sidecar") + platform::kPathSeparator;
+    const std::string raw = Write("IMG_0001.CR2", camera(false));
+    Write("IMG_0001.xmp", auxForm);
+    const Json record = Read(raw).second;
+    EXPECT_EQ(record.value("serialNumber", ""), "380319450");
+    EXPECT_EQ(record.value("lensModel", ""), "EF24-105mm f/4L IS USM");
+}
+
 TEST_F(DescriptionReportTest, XmpThatCannotBeReadEndsOnlyTheXmpPart) {
     const std::string billionLaughs =
         "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\">"

@@ -13,7 +13,9 @@ std::string XmpPacket(std::string_view properties, std::string_view attributes) 
            "    xmlns:photoshop=\"http://ns.adobe.com/photoshop/1.0/\"\n"
            "    xmlns:Iptc4xmpCore=\"http://iptc.org/std/Iptc4xmpCore/1.0/xmlns/\"\n"
            "    xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
-           "    xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\" " +
+           "    xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\"\n"
+           "    xmlns:aux=\"http://ns.adobe.com/exif/1.0/aux/\"\n"
+           "    xmlns:exifEX=\"http://cipa.jp/exif/1.0/\" " +
            std::string(attributes) + ">\n" + std::string(properties) +
            "\n  </rdf:Description>\n </rdf:RDF>\n</x:xmpmeta>\n" + std::string(64, ' ') +
            "\n<?xpacket end=\"w\"?>";
