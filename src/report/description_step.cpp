@@ -96,7 +96,11 @@ void ReadDescription(ByteSource& file, ContainerKind kind, const std::string& pa
         }
     }
     if (sidecar == SidecarReading::Read) OverlaySidecar(values, path);
+    const bool namesCamera = !values.BodySerialNumber.empty() || !values.LensName.empty() ||
+                             !values.LensSerialNumber.empty();
     PicInfo.Described = std::move(values);
-    ShowLens();
-    ShowSerialNumbers();
+    if (namesCamera) {
+        ShowLens();
+        ShowSerialNumbers();
+    }
 }
