@@ -1,6 +1,7 @@
 // HEIF and AVIF: the boxes stay as they are, so that every item offset stays valid; the
 // metadata items' data (the Exif item, the first XMP item, the thumbnails) are overwritten in
 // place by as many bytes.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,24 +58,46 @@ void WithoutThumbnails(ByteSource& photo, CopyEdits& edits) {
     }
 }
 
+// The Exif and XMP items' data sharing bytes would change each other: what one keeps, the
+// other's change may remove, so that no copy could be told complete. Such a file is refused.
+void RefuseSharedBytes(std::vector<FileRange> pieces) {
+    std::sort(pieces.begin(), pieces.end(), [](const FileRange& one, const FileRange& other) {
+        return one.offset < other.offset;
+    });
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        const FileRange& before = pieces[i - 1];
+        if (before.length > 0 && pieces[i].length > 0 &&
+            pieces[i].offset < before.offset + before.length) {
+            throw StripFailure{"its metadata items share their data"};
+        }
+    }
+}
+
 }  // namespace
 
 CopyEdits PlanHeifCopy(ByteSource& photo, StripMode mode) {
-    CopyEdits edits;
     const std::vector<TiffBlock> blocks = FindExifBlocks(photo, ContainerKind::Heif);
-    if (!blocks.empty() && !blocks.front().pieces.empty()) {
-        const std::vector<FileRange>& pieces = blocks.front().pieces;
-        PiecedByteSource item(photo, pieces);
+    const std::vector<FileRange> exifPieces =
+        blocks.empty() ? std::vector<FileRange>{} : blocks.front().pieces;
+    const std::vector<FileRange> xmpPieces =
+        FindHeifItemPieces(photo, {"mime", "application/rdf+xml"}).value_or(std::vector<FileRange>{});
+    // A thumbnail's data shared with another item fail the thumbnails' lookup.
+    std::vector<FileRange> itemPieces = exifPieces;
+    itemPieces.insert(itemPieces.end(), xmpPieces.begin(), xmpPieces.end());
+    RefuseSharedBytes(std::move(itemPieces));
+
+    CopyEdits edits;
+    if (!exifPieces.empty()) {
+        PiecedByteSource item(photo, exifPieces);
         const std::string block = item.Read(0, item.Size());
         const std::string changed =
             mode == StripMode::Location ? WithoutLocation(block) : EssentialExifOfSameLength(block);
-        OverwritePieces(pieces, block, changed, edits);
+        OverwritePieces(exifPieces, block, changed, edits);
     }
-    if (const std::optional<std::vector<FileRange>> pieces =
-            FindHeifItemPieces(photo, {"mime", "application/rdf+xml"})) {
-        PiecedByteSource item(photo, *pieces);
+    if (!xmpPieces.empty()) {
+        PiecedByteSource item(photo, xmpPieces);
         const std::string packet = item.Read(0, item.Size());
-        OverwritePieces(*pieces, packet, XmpWithout(packet, mode), edits);
+        OverwritePieces(xmpPieces, packet, XmpWithout(packet, mode), edits);
     }
     if (mode == StripMode::AllMetadata) WithoutThumbnails(photo, edits);
     return edits;

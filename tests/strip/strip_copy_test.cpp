@@ -571,6 +571,31 @@ TEST_F(StripCopyTest, AHeifThumbnailIsHiddenAndBlankedInPlace) {
     }
 }
 
+// An XMP item whose extent (offset 0, length 0: the whole file) takes in the Exif item's data,
+// where a description names the gain map's namespace: the XMP item reads as a gain map's, which
+// a copy keeps, while the Exif item's change removes the description.
+TEST_F(StripCopyTest, AHeifXmpItemOverTheExifItemIsRefused) {
+    const std::string packet = XmpPacket("<dc:title>Hafen</dc:title>");
+    HeifLayout layout;
+    layout.xmpItem = packet;
+    ExifBuilder exif;
+    exif.Add(exif.First(), 0x010E, Ascii("http://ns.adobe.com/hdr-gain-map/1.0/"));
+    const std::string bytes = HeifFile(HeifExifItem(exif.Tiff()), layout);
+    const std::string xmpExtent =
+        BigEndian(bytes.find(packet), 4) + BigEndian(packet.size(), 4);
+    const std::size_t xmpEntry = bytes.find(xmpExtent);
+    ASSERT_NE(xmpEntry, std::string::npos);
+    std::string shared = bytes;
+    shared.replace(xmpEntry, xmpExtent.size(), BigEndian(0, 4) + BigEndian(0, 4));
+    const std::string photo = Photo("shared.heic", shared);
+    for (const StripMode mode : {StripMode::Location, StripMode::AllMetadata}) {
+        const StripResult result = WriteStrippedCopy(photo, Copy("shared.heic"), mode);
+        EXPECT_EQ(result.outcome, StripOutcome::Failed);
+        EXPECT_EQ(result.reason, "its metadata items share their data");
+        EXPECT_TRUE(FolderFiles(copies_).empty());
+    }
+}
+
 TEST_F(StripCopyTest, APhotoWithNothingToRemoveIsCopiedUnchanged) {
     ExifBuilder builder;
     builder.Add(builder.First(), 0x0110, Ascii("Canon EOS R5"));
