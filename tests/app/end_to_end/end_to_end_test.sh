@@ -12,15 +12,18 @@ command -v xdotool >/dev/null || fail "xdotool is not installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Polls a command until it succeeds, for at most about 60 seconds.
-wait_for() {
-    tries=0
+# Polls a command until it succeeds, at most $1 times 0.2 seconds.
+wait_tries() {
+    most=$1 tries=0
+    shift
     until "$@" >/dev/null 2>&1; do
         tries=$((tries + 1))
-        [ "$tries" -lt 300 ] || return 1
+        [ "$tries" -lt "$most" ] || return 1
         sleep 0.2
     done
 }
+# Polls a command until it succeeds, for at most about 60 seconds.
+wait_for() { wait_tries 300 "$@"; }
 # The main window's title is "Fotoskop", or "NAME - Fotoskop" while a file is shown.
 main_title='(.* - )?Fotoskop'
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
@@ -29,6 +32,25 @@ window_gone() { [ -z "$(window_named "$1")" ]; }
 window_count_is() { [ "$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | wc -l)" -eq "$1" ]; }
 focus_now() { xdotool windowfocus --sync "$(window_named "$1")"; }
 focus() { wait_for focus_now "$1" || fail "cannot focus $1"; }
+# A click on the main window's title bar activates it as a user's click does. Without a window
+# manager, Wine now and then takes the input focus after a dialog has closed without making the
+# window active again, and then passes no shortcut to it.
+click_title_bar() {
+    window=$(window_named "$main_title")
+    width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+    xdotool mousemove --window "$window" $((width / 2)) 10 click 1
+}
+# Presses the key $1 in the main window until the dialog titled $2 appears; from the second
+# try on, the window is first activated by a click.
+open_dialog() {
+    for attempt in 1 2 3; do
+        focus "$main_title"
+        [ "$attempt" -eq 1 ] || click_title_bar
+        xdotool key "$1"
+        wait_tries 75 window_exists "$2" && return 0
+    done
+    return 1
+}
 run_wine() { "$wine_run" "$@"; }
 windows_path() { printf 'Z:%s' "$1" | tr / '\\\\'; }
 report() { run_wine "$helper" report-text; }
@@ -92,9 +114,7 @@ cmp "$first/fotoskop.exe.manifest" "$work/expected.manifest" || fail "manifest t
 [ ! -e "$first/fotoskop.ini" ] || fail "a settings file was written"
 
 # Open a JPEG through the open dialog, by a name typed into its empty name box.
-focus "$main_title"
-xdotool key ctrl+o
-wait_for window_exists "Foto öffnen" || fail "the open dialog did not appear"
+open_dialog ctrl+o "Foto öffnen" || fail "the open dialog did not appear"
 focus "Foto öffnen"
 xdotool type --delay 20 "$(windows_path "$first/sample.jpg")"
 xdotool key Return
@@ -187,9 +207,7 @@ cp "$work/expected.txt" "$work/b9.txt"
 # the report with CR LF.
 saved=$browse/Bericht.txt
 save_as() {
-    focus "$main_title"
-    xdotool key ctrl+s
-    wait_for window_exists "Bericht speichern" || fail "the save dialog did not appear"
+    open_dialog ctrl+s "Bericht speichern" || fail "the save dialog did not appear"
     focus "Bericht speichern"
     run_wine "$helper" dialog-texts "Bericht speichern" | grep -qx "b9.txt" ||
         fail "the save dialog does not propose b9.txt"
