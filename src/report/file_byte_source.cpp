@@ -8,27 +8,24 @@ void FileByteSource::Fill(std::int64_t offset, std::int64_t length, char* destin
     if (!read || static_cast<std::int64_t>(*read) != length) throw ReadFailure{};
 }
 
-std::string_view FileByteSource::Window(std::int64_t offset) {
-    if (offset < 0 || offset >= size_) return {};
-    const bool cached = offset >= windowStart_ && offset - windowStart_ < windowLength_;
-    if (!cached) {
-        const std::int64_t capacity = window_ ? kWindowSize : kFirstWindowSize;
-        if (capacity > windowCapacity_) {
-            window_ = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(capacity));
-            windowCapacity_ = capacity;
-        }
-        windowLength_ = 0;
-        const std::int64_t length = std::min(capacity, size_ - offset);
-        Fill(offset, length, window_.get());
-        windowStart_ = offset;
-        windowLength_ = length;
+char* FileByteSource::Room::For(std::int64_t length) {
+    if (length > capacity) {
+        bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(length));
+        capacity = length;
     }
-    return std::string_view(window_.get() + (offset - windowStart_),
-                            static_cast<std::size_t>(windowLength_ - (offset - windowStart_)));
+    return bytes.get();
+}
+
+void FileByteSource::FillWindow(Window& window, std::int64_t capacity, std::int64_t offset) {
+    window.length = 0;
+    const std::int64_t length = std::min(capacity, size_ - offset);
+    Fill(offset, length, window.room.For(length));
+    window.start = offset;
+    window.length = length;
 }
 
 void FileByteSource::Hold(std::int64_t offset, std::int64_t length) {
-    held_.clear();
+    heldRead_ = false;
     heldStart_ = heldLength_ = 0;
     if (offset < 0 || offset >= size_ || length <= 0) return;
     heldStart_ = offset;
@@ -37,32 +34,26 @@ void FileByteSource::Hold(std::int64_t offset, std::int64_t length) {
 
 std::string_view FileByteSource::View(std::int64_t offset, std::int64_t length) {
     if (!RangeInside(offset, length, size_)) throw ReadFailure{};
+    if (first_.Holds(offset, length)) return first_.At(offset, length);
     const bool inHeld = offset >= heldStart_ && RangeInside(offset - heldStart_, length, heldLength_);
-    const bool inWindow = offset >= windowStart_ &&
-                          RangeInside(offset - windowStart_, length, windowLength_);
-    // The held range is read the first time a read inside it finds the window without it.
-    if (inHeld && (!held_.empty() || !inWindow)) {
-        if (held_.empty()) {
-            held_.resize(static_cast<std::size_t>(heldLength_));
-            Fill(heldStart_, heldLength_, held_.data());
+    // The held range is read the first time a read inside it finds no window with it.
+    if (inHeld && (heldRead_ || !later_.Holds(offset, length))) {
+        if (!heldRead_) {
+            Fill(heldStart_, heldLength_, held_.For(heldLength_));
+            heldRead_ = true;
         }
-        return std::string_view(held_).substr(static_cast<std::size_t>(offset - heldStart_),
-                                              static_cast<std::size_t>(length));
+        return {held_.bytes.get() + (offset - heldStart_), static_cast<std::size_t>(length)};
     }
-    if (inWindow) {
-        return std::string_view(window_.get() + (offset - windowStart_),
-                                static_cast<std::size_t>(length));
-    }
+    if (later_.Holds(offset, length)) return later_.At(offset, length);
     if (length > kWindowSize) {
-        large_.resize(static_cast<std::size_t>(length));
-        Fill(offset, length, large_.data());
-        return large_;
+        char* const bytes = large_.For(length);
+        Fill(offset, length, bytes);
+        return {bytes, static_cast<std::size_t>(length)};
     }
-    std::string_view window = Window(offset);
-    if (static_cast<std::int64_t>(window.size()) < length) {
-        // The range runs past the window: start a new window at the range.
-        windowLength_ = 0;
-        window = Window(offset);
+    if (first_.room.capacity == 0) {
+        FillWindow(first_, kFirstWindowSize, offset);
+        if (first_.Holds(offset, length)) return first_.At(offset, length);
     }
-    return window.substr(0, static_cast<std::size_t>(length));
+    FillWindow(later_, kWindowSize, offset);
+    return later_.At(offset, length);
 }

@@ -1,10 +1,9 @@
-// The input file of a report run as a byte source, read through one window of bytes so
-// that the many small reads of the walk cost no system call each.
+// The input file of a report run as a byte source, read through windows of bytes so that
+// the many small reads of the walk cost no system call each.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "metadata/byte_source.h"
@@ -12,8 +11,9 @@
 
 class FileByteSource : public ByteSource {
 public:
-    // The first window holds the framing and often the whole EXIF block; later ones are
-    // larger, so that a big block costs few reads.
+    // The first window holds the framing and often the whole EXIF block, and is kept: the
+    // readers of a container come back to its first boxes or chunks after a read far behind
+    // them. Later windows are larger, so that a big block costs few reads.
     static constexpr std::int64_t kFirstWindowSize = 4 * 1024;
     static constexpr std::int64_t kWindowSize = 64 * 1024;
 
@@ -22,24 +22,44 @@ public:
     std::int64_t Size() const override { return size_; }
     std::string_view View(std::int64_t offset, std::int64_t length) override;
     // Up to kWindowSize bytes of the range are read at once the first time a read inside them
-    // finds the window without them, and serve every later read inside them.
+    // finds no window with them, and serve every later read inside them.
     void Hold(std::int64_t offset, std::int64_t length) override;
 
-    // Up to a window of bytes from `offset` on, fewer only at the end of the file; empty at
-    // or past the end. Throws ReadFailure when the file cannot be read.
-    std::string_view Window(std::int64_t offset);
-
 private:
+    // Room for bytes about to be read, grown as needed and never cleared first: a read of
+    // the whole range overwrites it.
+    struct Room {
+        std::unique_ptr<char[]> bytes;
+        std::int64_t capacity = 0;
+
+        char* For(std::int64_t length);
+    };
+
+    // Bytes read from the file at one place.
+    struct Window {
+        Room room;
+        std::int64_t start = 0;
+        std::int64_t length = 0;
+
+        bool Holds(std::int64_t offset, std::int64_t count) const {
+            return length > 0 && offset >= start && RangeInside(offset - start, count, length);
+        }
+        std::string_view At(std::int64_t offset, std::int64_t count) const {
+            return {room.bytes.get() + (offset - start), static_cast<std::size_t>(count)};
+        }
+    };
+
     void Fill(std::int64_t offset, std::int64_t length, char* destination);
+    // Reads the window of up to `capacity` bytes that starts at `offset`.
+    void FillWindow(Window& window, std::int64_t capacity, std::int64_t offset);
 
     platform::InputFile& file_;
     std::int64_t size_;
-    std::unique_ptr<char[]> window_;  // left uninitialised: every byte used is read first
-    std::int64_t windowStart_ = 0;
-    std::int64_t windowLength_ = 0;
-    std::int64_t windowCapacity_ = 0;
-    std::string large_;  // the last read larger than a window
-    std::string held_;   // the bytes of the held range
+    Window first_;
+    Window later_;
+    Room large_;  // the last read larger than a window
+    Room held_;   // the bytes of the held range, once read
+    bool heldRead_ = false;
     std::int64_t heldStart_ = 0;
     std::int64_t heldLength_ = 0;
 };
