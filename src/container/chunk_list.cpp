@@ -80,6 +80,31 @@ private:
     std::vector<std::int64_t> passed_;
 };
 
+// The chunks from the picture's start on, stepped over one by one while they are few: a
+// picture of a few chunks costs a small read for each, where the tail costs all its bytes.
+// Settled when the chain meets the wanted chunk or ends as a list ends; left to the tail when
+// the chain breaks or is long.
+struct Stepped {
+    bool settled = false;
+    std::optional<Chunk> chunk;
+};
+
+Stepped StepFromPicture(ByteSource& file, const ChunkFormat& format, const ChunkList& list,
+                        std::int64_t from, std::string_view wanted, std::string_view last) {
+    std::int64_t position = from;
+    for (int step = 0; step < format.mostPictureSteps; ++step) {
+        if (position == list.end) return {true, std::nullopt};
+        if (list.end - position < kHeaderLength) return {};
+        std::optional<Chunk> chunk =
+            ParseChunk(file.Peek(position, kHeaderLength), format, position, list.end);
+        if (!chunk || !PlausibleType(chunk->type)) return {};
+        if (chunk->type == wanted) return {true, std::move(chunk)};
+        if (chunk->type == last) return {true, std::nullopt};
+        position = chunk->end;
+    }
+    return {};
+}
+
 }  // namespace
 
 ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkList& list,
@@ -106,6 +131,10 @@ ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkLis
 std::optional<Chunk> FindChunkInTail(ByteSource& file, const ChunkFormat& format,
                                      const ChunkList& list, std::int64_t from,
                                      std::string_view wanted, std::string_view last) {
+    if (Stepped stepped = StepFromPicture(file, format, list, from, wanted, last);
+        stepped.settled) {
+        return std::move(stepped.chunk);
+    }
     const std::size_t typeAt = format.typeFirst ? 0 : 4;
     for (const std::int64_t length : {kShortTailLength, kTailLength}) {
         const std::int64_t tailStart = std::max(from, list.end - length);

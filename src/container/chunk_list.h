@@ -17,10 +17,13 @@ struct ChunkFormat {
     std::int64_t trailerLength;  // bytes behind the data: PNG's checksum
     bool padToEven;              // RIFF pads data of odd length with one byte
     std::uint64_t maxLength;
+    // The picture's chunks stepped over before the chunks behind them are looked for at the
+    // end: PNG's picture data is often a few chunks, a WebP animation's frames are many.
+    int mostPictureSteps;
 };
 
-inline constexpr ChunkFormat kPngChunks{false, true, 4, false, 0x7FFFFFFF};
-inline constexpr ChunkFormat kRiffChunks{true, false, 0, true, 0xFFFFFFFF};
+inline constexpr ChunkFormat kPngChunks{false, true, 4, false, 0x7FFFFFFF, 16};
+inline constexpr ChunkFormat kRiffChunks{true, false, 0, true, 0xFFFFFFFF, 0};
 
 struct Chunk {
     std::string type;
@@ -52,7 +55,8 @@ ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkLis
                      std::string_view last);
 
 // A chunk of type `wanted` among those that follow the picture data, which starts at `from`.
-// Only the list's last kTailLength bytes are looked at: first the last kShortTailLength, which
+// A picture of no more than the format's mostPictureSteps chunks is stepped over. Otherwise
+// only the list's last kTailLength bytes are looked at: first the last kShortTailLength, which
 // hold what usually follows a picture, then all of them. A place there counts as a chunk when
 // the chunks from it on follow one another up to the end of the list or to a chunk of type
 // `last`. Each place of the tail is looked at once, however many candidates there are.

@@ -16,6 +16,11 @@ public:
     // The `length` bytes at `offset`, held by the source until its next read (or the next
     // read of a source it reads from); throws ReadFailure unless they lie wholly inside.
     virtual std::string_view View(std::int64_t offset, std::int64_t length) = 0;
+    // View for bytes the reader only passes, such as the header of a chunk it steps over:
+    // a source of a file reads just them where no window holds them, not a window.
+    virtual std::string_view Peek(std::int64_t offset, std::int64_t length) {
+        return View(offset, length);
+    }
     // True when View of the range would find it wholly inside; reads nothing.
     virtual bool Contains(std::int64_t offset, std::int64_t length) const;
     // Tells the source that the reads to come lie mostly in the range, such as one EXIF

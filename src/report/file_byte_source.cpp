@@ -57,3 +57,12 @@ std::string_view FileByteSource::View(std::int64_t offset, std::int64_t length) 
     FillWindow(later_, kWindowSize, offset);
     return later_.At(offset, length);
 }
+
+std::string_view FileByteSource::Peek(std::int64_t offset, std::int64_t length) {
+    if (!RangeInside(offset, length, size_)) throw ReadFailure{};
+    if (first_.Holds(offset, length)) return first_.At(offset, length);
+    if (later_.Holds(offset, length)) return later_.At(offset, length);
+    char* const bytes = peeked_.For(length);
+    Fill(offset, length, bytes);
+    return {bytes, static_cast<std::size_t>(length)};
+}

@@ -21,6 +21,7 @@ public:
 
     std::int64_t Size() const override { return size_; }
     std::string_view View(std::int64_t offset, std::int64_t length) override;
+    std::string_view Peek(std::int64_t offset, std::int64_t length) override;
     // Up to kWindowSize bytes of the range are read at once the first time a read inside them
     // finds no window with them, and serve every later read inside them.
     void Hold(std::int64_t offset, std::int64_t length) override;
@@ -57,8 +58,9 @@ private:
     std::int64_t size_;
     Window first_;
     Window later_;
-    Room large_;  // the last read larger than a window
-    Room held_;   // the bytes of the held range, once read
+    Room large_;   // the last read larger than a window
+    Room peeked_;  // the last bytes peeked at outside the windows
+    Room held_;    // the bytes of the held range, once read
     bool heldRead_ = false;
     std::int64_t heldStart_ = 0;
     std::int64_t heldLength_ = 0;

@@ -174,6 +174,7 @@ TEST(FindExifBlocks, ACr3FileGivesItsFourBlocksInWalkOrder) {
 
 TEST(FindExifBlocks, APngEXifChunkIsFoundBeforeOrBehindThePicture) {
     const std::string tiff = SmallTiff(Order::BigEndian);
+    // A picture of one chunk is stepped over; behind one of 25 the end is searched.
     for (const std::size_t pictureSize : {std::size_t{100}, std::size_t{200'000}}) {
         SCOPED_TRACE(pictureSize);
         ExpectOneBlock(PngFile(tiff, ChunkPlace::BeforePicture, pictureSize), ContainerKind::Png,
@@ -183,10 +184,11 @@ TEST(FindExifBlocks, APngEXifChunkIsFoundBeforeOrBehindThePicture) {
         ExpectOneBlock(PngFile("Exif\0\0"s + tiff, ChunkPlace::BehindPicture, pictureSize),
                        ContainerKind::Png, tiff);
     }
-    // A block larger than the first look at the end takes the second.
+    // Behind a picture of 25 chunks, a block larger than the first look at the end takes the
+    // second.
     ExifBuilder large;
     large.Add(large.First(), 0x9286, Undefined(std::string(40'000, 'c')));
-    ExpectOneBlock(PngFile(large.Tiff(), ChunkPlace::BehindPicture, 100'000), ContainerKind::Png,
+    ExpectOneBlock(PngFile(large.Tiff(), ChunkPlace::BehindPicture, 200'000), ContainerKind::Png,
                    large.Tiff());
     // Chunk names inside the picture data are no chunks: only a chain of chunks up to the
     // end counts.
@@ -195,6 +197,13 @@ TEST(FindExifBlocks, APngEXifChunkIsFoundBeforeOrBehindThePicture) {
         PngFileWithChunks({PngChunk("IHDR", std::string(13, '\0')), PngChunk("IDAT", fake + "rest"),
                            PngChunk("IEND", "")});
     EXPECT_TRUE(Find(file, ContainerKind::Png).empty());
+    // Nor, behind a picture of a few chunks (they are stepped over), one whose chain happens
+    // to reach the end: an empty eXIf header as the picture data's last bytes, which the
+    // picture's checksum ends, before the real chunk.
+    const std::string trap = PngFileWithChunks(
+        {PngChunk("IHDR", std::string(13, '\0')), PngChunk("IDAT", Filler(100) + "\0\0\0\0eXIf"s),
+         PngChunk("eXIf", tiff), PngChunk("IEND", "")});
+    ExpectOneBlock(trap, ContainerKind::Png, tiff);
 }
 
 // Long lists of chunks are legal: what bounds a walk is the bytes it reads, and the search
@@ -217,9 +226,11 @@ TEST(FindExifBlocks, LongChunkListsAreWalkedAndTheirEndSearchedOnce) {
                            PngChunk("eXIf", tiff), PngChunk("IEND", "")});
     ExpectOneBlock(behind, ContainerKind::Png, tiff);
 
-    // 80,000 empty eXIf chunks behind the picture whose chain breaks at the very end: every
-    // one is a candidate, and none reaches the end.
-    std::string chain = PngFileWithChunks({header, picture});
+    // 80,000 empty eXIf chunks behind a picture of many chunks, whose chain breaks at the very
+    // end: every one is a candidate of the search at the end, and none reaches the end.
+    std::vector<std::string> manyChunks{header};
+    manyChunks.insert(manyChunks.end(), 20, PngChunk("IDAT", Filler(50)));
+    std::string chain = PngFileWithChunks(manyChunks);
     for (int i = 0; i < 80'000; ++i) chain += PngChunk("eXIf", "");
     chain += "end";
     EXPECT_TRUE(Find(chain, ContainerKind::Png).empty());
