@@ -1,6 +1,8 @@
 #include "metadata/directory_walk.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -115,16 +117,28 @@ struct WalkState {
     std::string orderedValue;
 };
 
+std::uint16_t ByteSwapped(std::uint16_t number) { return __builtin_bswap16(number); }
+std::uint32_t ByteSwapped(std::uint32_t number) { return __builtin_bswap32(number); }
+std::uint64_t ByteSwapped(std::uint64_t number) { return __builtin_bswap64(number); }
+
+// Every entry's four fields pass through here: the widths are loaded whole.
+template <typename Number>
+std::uint64_t FieldOfWidth(std::string_view bytes, bool bigEndian) {
+    Number number;
+    std::memcpy(&number, bytes.data(), sizeof number);
+    if (bigEndian != (std::endian::native == std::endian::big)) number = ByteSwapped(number);
+    return number;
+}
+
 // The number in the structure field of `width` (2, 4 or 8) bytes at the start of `bytes`,
 // which holds at least that many, read in the block's byte order: what ReadUInt16LE or
 // ReadInt32LE give for the field, reversed first in a big-endian block.
 std::uint64_t FieldNumber(const WalkState& walk, std::string_view bytes, int width) {
-    std::uint64_t number = 0;
-    for (int i = 0; i < width; ++i) {
-        const std::uint64_t byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-        number = walk.bigEndian ? number << 8 | byte : number | byte << (8 * i);
+    switch (width) {
+    case 2: return FieldOfWidth<std::uint16_t>(bytes, walk.bigEndian);
+    case 4: return FieldOfWidth<std::uint32_t>(bytes, walk.bigEndian);
+    default: return FieldOfWidth<std::uint64_t>(bytes, walk.bigEndian);
     }
-    return number;
 }
 
 std::uint64_t ReadField(WalkState& walk, std::int64_t position, int width) {
