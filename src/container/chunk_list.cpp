@@ -80,8 +80,8 @@ private:
     std::vector<std::int64_t> passed_;
 };
 
-// The chunks from the picture's start on, stepped over one by one while they are few: a
-// picture of a few chunks costs a small read for each, where the tail costs all its bytes.
+// The chunks from the picture's start on, stepped over one by one while they are not too
+// many: each costs a small read, where the tail costs all its bytes.
 // Settled when the chain meets the wanted chunk or ends as a list ends; left to the tail when
 // the chain breaks or is long.
 struct Stepped {

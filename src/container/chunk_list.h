@@ -17,12 +17,13 @@ struct ChunkFormat {
     std::int64_t trailerLength;  // bytes behind the data: PNG's checksum
     bool padToEven;              // RIFF pads data of odd length with one byte
     std::uint64_t maxLength;
-    // The picture's chunks stepped over before the chunks behind them are looked for at the
-    // end: PNG's picture data is often a few chunks, a WebP animation's frames are many.
+    // The picture's chunks stepped over, a small read each, before the chunks behind them
+    // are looked for at the end: a PNG photo of some megabytes is some hundred chunks of
+    // 8 KiB, which cost less than reading the end; a WebP animation's frames are many more.
     int mostPictureSteps;
 };
 
-inline constexpr ChunkFormat kPngChunks{false, true, 4, false, 0x7FFFFFFF, 16};
+inline constexpr ChunkFormat kPngChunks{false, true, 4, false, 0x7FFFFFFF, 1024};
 inline constexpr ChunkFormat kRiffChunks{true, false, 0, true, 0xFFFFFFFF, 0};
 
 struct Chunk {

@@ -172,9 +172,18 @@ TEST(FindExifBlocks, ACr3FileGivesItsFourBlocksInWalkOrder) {
     EXPECT_EQ(Find(Cr3File({Box("CMT2", exif)}), ContainerKind::Cr3).size(), 1u);
 }
 
+// A PNG with its header and a picture of more chunks than the walk steps over, whose end is
+// searched instead; `behind` follows the picture.
+std::string PngWithManyPictureChunks(const std::vector<std::string>& behind) {
+    std::vector<std::string> chunks{PngChunk("IHDR", std::string(13, '\0'))};
+    chunks.insert(chunks.end(), 1100, PngChunk("IDAT", Filler(10)));
+    chunks.insert(chunks.end(), behind.begin(), behind.end());
+    return PngFileWithChunks(chunks);
+}
+
 TEST(FindExifBlocks, APngEXifChunkIsFoundBeforeOrBehindThePicture) {
     const std::string tiff = SmallTiff(Order::BigEndian);
-    // A picture of one chunk is stepped over; behind one of 25 the end is searched.
+    // Pictures of one chunk and of 25 are stepped over.
     for (const std::size_t pictureSize : {std::size_t{100}, std::size_t{200'000}}) {
         SCOPED_TRACE(pictureSize);
         ExpectOneBlock(PngFile(tiff, ChunkPlace::BeforePicture, pictureSize), ContainerKind::Png,
@@ -184,12 +193,15 @@ TEST(FindExifBlocks, APngEXifChunkIsFoundBeforeOrBehindThePicture) {
         ExpectOneBlock(PngFile("Exif\0\0"s + tiff, ChunkPlace::BehindPicture, pictureSize),
                        ContainerKind::Png, tiff);
     }
-    // Behind a picture of 25 chunks, a block larger than the first look at the end takes the
-    // second.
+    // Behind a picture of many chunks the end is searched; a block larger than the first look
+    // there takes the second.
+    ExpectOneBlock(PngWithManyPictureChunks({PngChunk("eXIf", tiff), PngChunk("IEND", "")}),
+                   ContainerKind::Png, tiff);
     ExifBuilder large;
     large.Add(large.First(), 0x9286, Undefined(std::string(40'000, 'c')));
-    ExpectOneBlock(PngFile(large.Tiff(), ChunkPlace::BehindPicture, 200'000), ContainerKind::Png,
-                   large.Tiff());
+    ExpectOneBlock(
+        PngWithManyPictureChunks({PngChunk("eXIf", large.Tiff()), PngChunk("IEND", "")}),
+        ContainerKind::Png, large.Tiff());
     // Chunk names inside the picture data are no chunks: only a chain of chunks up to the
     // end counts.
     const std::string fake = PngChunk("eXIf", tiff);
@@ -228,9 +240,7 @@ TEST(FindExifBlocks, LongChunkListsAreWalkedAndTheirEndSearchedOnce) {
 
     // 80,000 empty eXIf chunks behind a picture of many chunks, whose chain breaks at the very
     // end: every one is a candidate of the search at the end, and none reaches the end.
-    std::vector<std::string> manyChunks{header};
-    manyChunks.insert(manyChunks.end(), 20, PngChunk("IDAT", Filler(50)));
-    std::string chain = PngFileWithChunks(manyChunks);
+    std::string chain = PngWithManyPictureChunks({});
     for (int i = 0; i < 80'000; ++i) chain += PngChunk("eXIf", "");
     chain += "end";
     EXPECT_TRUE(Find(chain, ContainerKind::Png).empty());
