@@ -29,6 +29,10 @@ struct BlockFindings {
     std::optional<std::uint64_t> width;
     std::optional<std::uint64_t> height;
     bool firstIsMainPicture = true;
+    // A directory the report needs does not lie in the block: the report cannot be given. The
+    // walk ends there without throwing, as this is how broken files fail most, and a first
+    // exception costs more than a report.
+    bool unreadable = false;
 };
 
 // The entries of one directory that tell where its JPEG data lies.

@@ -327,18 +327,20 @@ bool ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
 }
 
 // Hands every entry to InterpretTag; gives the next-directory offset, or nothing when the
-// directory's fields or a value do not lie in the block. That failure, the one real files show most
-// (a pointer that leads outside, a maker note of another layout), is found without a
-// read that fails: the first exception of a program can cost more than a report.
+// directory's fields or a value do not lie in the block, when it was read before or the walk
+// has read too many, or when it counts more entries than any directory has. Those failures,
+// the ones real files show most (a pointer that leads outside or back, a maker note of
+// another layout), are found without a read that fails: the first exception of a program
+// can cost more than a report.
 std::optional<std::int64_t> ReadDirectory(WalkState& walk, const Directory& dir) {
     if (walk.directoriesRead.size() == kMostDirectories ||
         !walk.directoriesRead.insert(dir.position).second) {
-        throw ReadFailure{};
+        return std::nullopt;
     }
     const Layout& layout = walk.layout;
     if (!walk.file.Contains(dir.position, layout.countWidth)) return std::nullopt;
     const std::uint64_t count = ReadField(walk, dir.position, layout.countWidth);
-    if (count > kMaxEntries) throw ReadFailure{};
+    if (count > kMaxEntries) return std::nullopt;
     const std::int64_t entriesAt = dir.position + layout.countWidth;
     const std::int64_t entriesLength = layout.entrySize * static_cast<std::int64_t>(count);
     if (!walk.file.Contains(entriesAt, entriesLength)) return std::nullopt;
@@ -461,10 +463,10 @@ BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const Ti
     // number; in BigTIFF behind the offsets' width and a reserved field as well.
     const std::int64_t firstField = tiffHeader + (how.bigTiff ? 8 : 4);
     if (!block.Contains(firstField, layout.fieldWidth)) {
-        if (ReportNeeds({tiffHeader, how.firstKind, reached, tiffHeader, how.bigEndian})) {
-            throw ReadFailure{};
-        }
-        return {};
+        BlockFindings none;
+        none.unreadable =
+            ReportNeeds({tiffHeader, how.firstKind, reached, tiffHeader, how.bigEndian});
+        return none;
     }
     const std::int64_t firstOffset =
         SignedOffset(walk, ReadField(walk, firstField, layout.fieldWidth));
@@ -480,7 +482,10 @@ BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const Ti
         } catch (const ReadFailure&) {
             if (ReportNeeds(*dir)) throw;
         }
-        if (!nextOffset && ReportNeeds(*dir)) throw ReadFailure{};
+        if (!nextOffset && ReportNeeds(*dir)) {
+            walk.findings.unreadable = true;
+            return std::move(walk.findings);
+        }
         dir = NextDirectory(walk, *dir, nextOffset.value_or(0));
     }
     PlaceThumbnail(walk.thumbnail, tiffHeader, block.Size());

@@ -8,8 +8,8 @@
 #include "metadata/tag_interpretation.h"
 
 // `tiffHeader` is the file offset of the byte-order mark; PicInfo.ByteOrder is already set.
-// Throws ReadFailure when the report cannot be given. Gives what the walk found besides the
-// record's values.
+// When the report cannot be given, the findings are marked unreadable or, where a read
+// failed, ReadFailure is thrown. Gives what the walk found besides the record's values.
 BlockFindings WalkDirectories(ByteSource& file, std::int64_t tiffHeader);
 
 // How a TIFF block of another container than JPEG is walked.

@@ -61,14 +61,16 @@ std::optional<std::vector<ReadyBlock>> ReadyBlocks(ByteSource& file,
     return ready;
 }
 
-// Walks the blocks in order; gives the places of the pictures they point at.
-std::vector<FileRange> WalkBlocks(std::vector<ReadyBlock>& ready,
-                                  std::vector<BlockFindings>& findings) {
+// Walks the blocks in order; gives the places of the pictures they point at, or nothing when
+// a block is unreadable (the walk ends there).
+std::optional<std::vector<FileRange>> WalkBlocks(std::vector<ReadyBlock>& ready,
+                                                 std::vector<BlockFindings>& findings) {
     std::vector<FileRange> pictures;
     for (ReadyBlock& block : ready) {
         ByteSource& source = *block.opened.source;
         source.Hold(block.opened.tiffHeader, source.Size() - block.opened.tiffHeader);
         findings.push_back(WalkTiffBlock(source, block.opened.tiffHeader, block.how));
+        if (findings.back().unreadable) return std::nullopt;
         // A block in pieces counts its positions from its byte-order mark, not in the file:
         // a thumbnail, picture, XMP or IPTC place in it would point elsewhere.
         if (block.pieced) {
@@ -109,7 +111,9 @@ ContainerWalk WalkContainer(ByteSource& file, ContainerKind kind) {
     PicInfo.ByteOrder = ready->front().mark;
 
     std::vector<BlockFindings> findings;
-    std::vector<FileRange> pictures = WalkBlocks(*ready, findings);
+    std::optional<std::vector<FileRange>> walked = WalkBlocks(*ready, findings);
+    if (!walked) return ContainerWalk::Unreadable;
+    std::vector<FileRange> pictures = std::move(*walked);
     const BlockFindings first = findings.front();
     if (kind == ContainerKind::Tiff) TakeFirstDirectorySize(file, first);
 
@@ -121,7 +125,7 @@ ContainerWalk WalkContainer(ByteSource& file, ContainerKind kind) {
             pictures.push_back(jpeg);
             std::optional<std::vector<ReadyBlock>> inner =
                 ReadyBlocks(file, FindEmbeddedJpegExif(file, jpeg));
-            if (inner) WalkBlocks(*inner, findings);
+            if (inner && !WalkBlocks(*inner, findings)) return ContainerWalk::Unreadable;
         }
     }
 

@@ -117,6 +117,8 @@ ReportResult ReadContainerReport(FileByteSource& source, ContainerKind container
         return report.CheckFailedDescribed("Main|OutErrNoExif", "Keine EXIF-Daten gefunden.");
     case ContainerWalk::NoByteOrderMark:
         return report.NoByteOrderMark();
+    case ContainerWalk::Unreadable:
+        return report.End(ReportEnding::NotReadable);
     case ContainerWalk::Walked:
         break;
     }
@@ -162,6 +164,7 @@ ReportResult ReadReport(const std::string& path, platform::InputFile& file,
     // The walk reads from one read of the whole segment, unless the first window holds it.
     source.Hold(tiffHeader, segments.exif->length);
     const BlockFindings findings = WalkDirectories(source, tiffHeader);
+    if (findings.unreadable) return report.End(ReportEnding::NotReadable);
     const JpegSegments& all = segmentReader.ReadAll();
     ReadColourProfile(source, container, all.iccPieces);
     std::vector<FileRange> pictures;

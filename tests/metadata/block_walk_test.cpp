@@ -27,6 +27,8 @@ Walked WalkBlock(const std::string& bytes, TiffBlockWalk how = {}) {
     how.bigEndian = bytes.substr(0, 2) == "MM";
     MemoryByteSource source(bytes);
     BlockFindings findings = WalkTiffBlock(source, 0, how);
+    // An unreadable block ends a report as a failed read does.
+    if (findings.unreadable) throw ReadFailure{};
     return {PicInfo, std::move(findings)};
 }
 

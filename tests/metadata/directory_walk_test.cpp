@@ -58,12 +58,18 @@ constexpr std::uint16_t kThumbnailLength = 0x0202;
 
 const Value kLatitude = Rationals({{48, 1}, {8, 1}, {234, 10}});
 
+// The walk's findings, an unreadable block thrown as the failed read a report also ends on.
+BlockFindings Readable(BlockFindings findings) {
+    if (findings.unreadable) throw ReadFailure{};
+    return findings;
+}
+
 // Walks a TIFF block held in memory, its header at `header`; the record afterwards.
 PictureInfo Walk(const std::string& bytes, std::int64_t header = 0) {
     ClearPictureInfo();
     PicInfo.ByteOrder = bytes.substr(static_cast<std::size_t>(header), 2);
     MemoryByteSource source(bytes);
-    WalkDirectories(source, header);
+    Readable(WalkDirectories(source, header));
     return PicInfo;
 }
 
@@ -323,6 +329,29 @@ TEST_F(DirectoryWalkTest, ALengthNoFileCanHoldFailsWithoutBeingAllocated) {
         EXPECT_THROW(Walk(tiff), ReadFailure);
         EXPECT_LT(largestAllocation, 4096u);
     }
+}
+
+// How broken files fail most, a directory the report needs or one of its values outside the
+// block, ends the walk without an exception: a program's first one costs more than a report.
+TEST_F(DirectoryWalkTest, ADirectoryOrValueOutsideTheBlockEndsTheWalkWithoutThrowing) {
+    ExifBuilder firstOutside;
+    firstOutside.SetFirstOffset(0x00100000u);
+    ExifBuilder valueOutside;
+    valueOutside.Add(valueOutside.First(), kModel, Unreadable());
+    ExifBuilder exifOutside;
+    exifOutside.Add(exifOutside.First(), kExifPointer, Long(0x00100000u));
+    for (const std::string& tiff : {firstOutside.Tiff(), valueOutside.Tiff(), exifOutside.Tiff()}) {
+        ClearPictureInfo();
+        PicInfo.ByteOrder = "II";
+        MemoryByteSource source(tiff);
+        BlockFindings findings;
+        EXPECT_NO_THROW(findings = WalkDirectories(source, 0));
+        EXPECT_TRUE(findings.unreadable);
+    }
+    ExifBuilder fine;
+    fine.Add(fine.First(), kModel, Ascii("EOS"));
+    MemoryByteSource source(fine.Tiff());
+    EXPECT_FALSE(WalkDirectories(source, 0).unreadable);
 }
 
 TEST_F(DirectoryWalkTest, TheFirstDirectoryLiesWhereverItsOffsetSays) {
@@ -695,7 +724,7 @@ namespace {
 // Walks a block of another container, PicInfo kept as it is.
 void WalkBlock(const std::string& tiff, const TiffBlockWalk& how) {
     MemoryByteSource source(tiff);
-    WalkTiffBlock(source, 0, how);
+    Readable(WalkTiffBlock(source, 0, how));
 }
 
 TEST_F(DirectoryWalkTest, ABlockStartsWithTheKindAndByteOrderItIsGiven) {
@@ -774,7 +803,7 @@ struct RawTiff {
 PictureInfo WalkSource(ByteSource& source) {
     ClearPictureInfo();
     PicInfo.ByteOrder = "II";
-    WalkDirectories(source, 0);
+    Readable(WalkDirectories(source, 0));
     return PicInfo;
 }
 
