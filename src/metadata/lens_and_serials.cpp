@@ -23,7 +23,7 @@ std::string LensNumberText(double number) {
     return text;
 }
 
-// A number of the specification that names something: known and above 0.
+// A number of the lens range that names something: known and above 0.
 std::optional<double> Named(const std::optional<double>& number) {
     constexpr double kLargest = 1e9;  // no lens is longer; larger numbers would overflow
     if (!number || !(*number > 0) || *number > kLargest) return std::nullopt;
@@ -51,31 +51,31 @@ const std::string& FirstFilled(std::initializer_list<const std::string*> texts) 
 
 }  // namespace
 
-std::optional<LensSpecification> LensSpecificationOf(std::string_view value) {
+std::optional<LensRange> LensRangeOf(std::string_view value) {
     if (value.size() < 4 * kRationalSize) return std::nullopt;
-    LensSpecification specification;
-    for (std::size_t i = 0; i < specification.size(); ++i) {
-        specification[i] = RationalQuotient(value.substr(i * kRationalSize, kRationalSize));
+    LensRange range;
+    for (std::size_t i = 0; i < range.size(); ++i) {
+        range[i] = RationalQuotient(value.substr(i * kRationalSize, kRationalSize));
     }
-    return specification;
+    return range;
 }
 
-std::string LensSpecificationText(const LensSpecification& specification) {
-    const std::optional<double> shortest = Named(specification[0]);
+std::string LensRangeText(const LensRange& range) {
+    const std::optional<double> shortest = Named(range[0]);
     if (!shortest) return {};
-    std::string text = RangeText(*shortest, Named(specification[1])) + "mm";
-    if (const std::optional<double> widest = Named(specification[2])) {
-        text += " f/" + RangeText(*widest, Named(specification[3]));
+    std::string text = RangeText(*shortest, Named(range[1])) + "mm";
+    if (const std::optional<double> widest = Named(range[2])) {
+        text += " f/" + RangeText(*widest, Named(range[3]));
     }
     return text;
 }
 
 void ShowLens() {
-    const std::string exifSpecification = LensSpecificationText(PicInfo.ExifLensSpecification);
-    const std::string makerSpecification = LensSpecificationText(PicInfo.MakerLensSpecification);
+    const std::string exifRange = LensRangeText(PicInfo.ExifLensRange);
+    const std::string makerRange = LensRangeText(PicInfo.MakerLensRange);
     const std::string xmpLens(TrimSpaces(PicInfo.Described.LensName));
     PicInfo.LensModel = FirstFilled({&PicInfo.ExifLensModel, &PicInfo.MakerLensModel, &xmpLens,
-                                     &exifSpecification, &makerSpecification});
+                                     &exifRange, &makerRange});
 }
 
 void ShowSerialNumbers() {

@@ -66,10 +66,10 @@ struct PictureInfo {
     std::string OrientationText;
     std::string ExifLensModel;                 // the Exif directory's LensModel
     std::string MakerLensModel;                // the maker note's lens text
-    // Shortest and longest focal length (mm) and the f-numbers at them, as the Exif
-    // LensSpecification and the maker notes store them; nothing for a zero denominator.
-    std::array<std::optional<double>, 4> ExifLensSpecification;
-    std::array<std::optional<double>, 4> MakerLensSpecification;
+    // Shortest and longest focal length (mm) and the f-numbers at them, as Exif tag 0xA432
+    // and the maker notes store them; nothing for a zero denominator.
+    std::array<std::optional<double>, 4> ExifLensRange;
+    std::array<std::optional<double>, 4> MakerLensRange;
     std::string LensModel;                     // the lens shown: see ShowLens
     std::string ExifSerialNumber;              // Exif BodySerialNumber
     std::string MakerSerialNumber;             // the maker note's body serial

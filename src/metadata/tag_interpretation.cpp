@@ -297,13 +297,13 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0xA405,
      StoreBoth<&P::FocalLength35mm, NumberCodeOrZero, &P::FocalLength35mmStored, NumberCode>},
     {kExifDirectory, 0xA431, StoreSerialText<&P::ExifSerialNumber>},
-    {kExifDirectory, 0xA432, StoreLensSpecification<&P::ExifLensSpecification>},
+    {kExifDirectory, 0xA432, StoreLensRange<&P::ExifLensRange>},
     {kExifDirectory, 0xA434, StoreLensText<&P::ExifLensModel>},
     {kExifDirectory, 0xA435, StoreSerialText<&P::ExifLensSerialNumber>},
     // Some bodies and converters write the serial numbers and the lens into the first
     // directory; the Exif directory, read later, wins.
     {kFirstDirectory, 0xA431, StoreSerialText<&P::ExifSerialNumber>},
-    {kFirstDirectory, 0xA432, StoreLensSpecification<&P::ExifLensSpecification>},
+    {kFirstDirectory, 0xA432, StoreLensRange<&P::ExifLensRange>},
     {kFirstDirectory, 0xA434, StoreLensText<&P::ExifLensModel>},
     {kFirstDirectory, 0xA435, StoreSerialText<&P::ExifLensSerialNumber>},
     {kExifDirectory, 0xA001, StoreColour<&P::ColorSpaceCode, NumberCode>},

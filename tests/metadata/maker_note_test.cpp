@@ -206,9 +206,9 @@ TEST_F(MakerNoteTest, ADngKeepsTheNoteInItsPrivateData) {
     EXPECT_EQ(Walk(shortRecord.b.Tiff()).IsoSpeed, 100);
 }
 
-TEST(LensSpecificationTextTest, NumbersWithAtMostTwoDecimals) {
+TEST(LensRangeTextTest, NumbersWithAtMostTwoDecimals) {
     const struct {
-        LensSpecification specification;
+        LensRange range;
         const char* text;
     } cases[] = {
         {{18, 55, 3.5, 5.6}, "18-55mm f/3.5-5.6"},
@@ -225,7 +225,7 @@ TEST(LensSpecificationTextTest, NumbersWithAtMostTwoDecimals) {
         {{std::nullopt, 55, 3.5, 5.6}, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LensSpecificationText(c.specification), c.text) << c.text;
+        EXPECT_EQ(LensRangeText(c.range), c.text) << c.text;
     }
 }
 

@@ -18,7 +18,7 @@ template <std::size_t Part>
 void StoreLensRange(std::string_view value) {
     constexpr std::size_t kRationalSize = 8;
     if (value.size() < kRationalSize) return;
-    PicInfo.MakerLensSpecification[Part] = SignedRationalQuotient(value);
+    PicInfo.MakerLensRange[Part] = SignedRationalQuotient(value);
     ShowLens();
 }
 

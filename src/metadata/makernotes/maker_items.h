@@ -17,8 +17,8 @@ inline void StoreMakerSerial(std::string_view value) {
 inline void StoreMakerLensSerial(std::string_view value) {
     StoreSerialText<&PictureInfo::MakerLensSerialNumber>(value);
 }
-inline void StoreMakerLensSpecification(std::string_view value) {
-    StoreLensSpecification<&PictureInfo::MakerLensSpecification>(value);
+inline void StoreMakerLensRange(std::string_view value) {
+    StoreLensRange<&PictureInfo::MakerLensRange>(value);
 }
 
 // A body serial stored as a number; 0 stands for none.

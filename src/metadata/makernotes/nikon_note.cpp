@@ -19,7 +19,7 @@ void StoreOlderSerial(std::string_view value) {
 
 constexpr MakerTag kTags[] = {
     {0x001D, StoreMakerSerial},
-    {0x0084, StoreMakerLensSpecification},
+    {0x0084, StoreMakerLensRange},
     {0x00A0, StoreOlderSerial},
     {0x00A7, StoreShutterCount},
 };
