@@ -25,7 +25,7 @@ void FileByteSource::FillWindow(Window& window, std::int64_t capacity, std::int6
 }
 
 void FileByteSource::Hold(std::int64_t offset, std::int64_t length) {
-    heldRead_ = false;
+    held_.length = 0;
     heldStart_ = heldLength_ = 0;
     if (offset < 0 || offset >= size_ || length <= 0) return;
     heldStart_ = offset;
@@ -37,12 +37,9 @@ std::string_view FileByteSource::View(std::int64_t offset, std::int64_t length) 
     if (first_.Holds(offset, length)) return first_.At(offset, length);
     const bool inHeld = offset >= heldStart_ && RangeInside(offset - heldStart_, length, heldLength_);
     // The held range is read the first time a read inside it finds no window with it.
-    if (inHeld && (heldRead_ || !later_.Holds(offset, length))) {
-        if (!heldRead_) {
-            Fill(heldStart_, heldLength_, held_.For(heldLength_));
-            heldRead_ = true;
-        }
-        return {held_.bytes.get() + (offset - heldStart_), static_cast<std::size_t>(length)};
+    if (inHeld && (held_.length > 0 || !later_.Holds(offset, length))) {
+        if (held_.length == 0) FillWindow(held_, heldLength_, heldStart_);
+        return held_.At(offset, length);
     }
     if (later_.Holds(offset, length)) return later_.At(offset, length);
     if (length > kWindowSize) {

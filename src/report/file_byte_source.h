@@ -58,10 +58,9 @@ private:
     std::int64_t size_;
     Window first_;
     Window later_;
-    Room large_;   // the last read larger than a window
-    Room peeked_;  // the last bytes peeked at outside the windows
-    Room held_;    // the bytes of the held range, once read
-    bool heldRead_ = false;
+    Window held_;  // the held range, once read
     std::int64_t heldStart_ = 0;
     std::int64_t heldLength_ = 0;
+    Room large_;   // the last read larger than a window
+    Room peeked_;  // the last bytes peeked at outside the windows
 };
