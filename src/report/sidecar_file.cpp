@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -13,11 +14,20 @@
 
 namespace {
 
-// The XMP files of each folder listed while a SidecarListingCache lives, their names in
-// lower case and as listed.
+// A folder's XMP files, their names in lower case and as listed.
+using Sidecars = std::vector<std::pair<std::string, std::string>>;
+
+// A folder's listing, made once by the first thread that needs it.
+struct FolderSidecars {
+    std::once_flag listed;
+    Sidecars sidecars;
+};
+
+// The folders listed while a SidecarListingCache lives. The lock is held only to find or add
+// a folder's place, not while the folder is listed: each report of a run passes here.
 struct ListingCache {
     std::mutex lock;
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
+    std::map<std::string, std::shared_ptr<FolderSidecars>> folders;
     bool active = false;
 };
 
@@ -26,21 +36,28 @@ ListingCache& Cache() {
     return cache;
 }
 
-std::vector<std::pair<std::string, std::string>> ListSidecars(const std::string& folder) {
-    std::vector<std::pair<std::string, std::string>> names;
+Sidecars ListSidecars(const std::string& folder) {
+    Sidecars names;
     for (std::string& name : platform::ListFolderFiles(folder.empty() ? "." : folder, "*.xmp")) {
         names.emplace_back(LowerCase(name), std::move(name));
     }
     return names;
 }
 
-std::vector<std::pair<std::string, std::string>> SidecarsOf(const std::string& folder) {
+std::shared_ptr<const Sidecars> SidecarsOf(const std::string& folder) {
     ListingCache& cache = Cache();
-    const std::lock_guard held(cache.lock);
-    if (!cache.active) return ListSidecars(folder);
-    const auto found = cache.folders.find(folder);
-    if (found != cache.folders.end()) return found->second;
-    return cache.folders.emplace(folder, ListSidecars(folder)).first->second;
+    std::shared_ptr<FolderSidecars> place;
+    {
+        const std::lock_guard held(cache.lock);
+        if (cache.active) {
+            std::shared_ptr<FolderSidecars>& entry = cache.folders[folder];
+            if (!entry) entry = std::make_shared<FolderSidecars>();
+            place = entry;
+        }
+    }
+    if (!place) return std::make_shared<const Sidecars>(ListSidecars(folder));
+    std::call_once(place->listed, [&] { place->sidecars = ListSidecars(folder); });
+    return {place, &place->sidecars};
 }
 
 }  // namespace
@@ -53,9 +70,9 @@ std::optional<std::string> FindSidecar(const std::string& photoPath) {
     const std::string withoutExtension =
         extension == std::string::npos ? withExtension
                                        : LowerCase(name.substr(0, extension) + ".xmp");
-    const std::vector<std::pair<std::string, std::string>> sidecars = SidecarsOf(folder);
+    const std::shared_ptr<const Sidecars> sidecars = SidecarsOf(folder);
     const std::string* found = nullptr;
-    for (const auto& [lower, listed] : sidecars) {
+    for (const auto& [lower, listed] : *sidecars) {
         if (lower == withExtension) return folder + listed;
         if (lower == withoutExtension && found == nullptr) found = &listed;
     }
