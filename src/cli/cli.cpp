@@ -116,17 +116,18 @@ void UseLfLineEnds(std::string& report) {
 }
 
 // Threads report files while the walk goes on, and the reports are written in the order the
-// files were found. A run of few files given by name takes fewer threads: starting one costs
-// more than a report.
-constexpr std::size_t kFilesPerThread = 16;
+// files were found. A thread is started for each kFilesPerThread places the walk finds: one
+// costs more to start, and to keep busy beside the others, than a few dozen reports, so a
+// run of few files takes few threads.
+constexpr std::size_t kFilesPerThread = 48;
 
-// The threads that report the files: the machine's cores, or fewer when asked.
+// The most threads that report the files: the machine's cores, or fewer when asked.
 std::size_t ThreadsFor(const Options& options, bool anyFolder) {
     if (!kPictureInfoPerThread) return 1;
     std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
     if (options.maxThreads) threads = std::min(threads, *options.maxThreads);
-    if (!anyFolder) threads = std::min(threads, options.files.size() / kFilesPerThread);
-    return std::max<std::size_t>(threads, 1);
+    if (!anyFolder) threads = std::min(threads, options.files.size() / kFilesPerThread + 1);
+    return threads;
 }
 
 // The report of one file as the output wants it: the text with the output's line ends, or
@@ -212,31 +213,39 @@ void ReportOnOneThread(const Options& options, const std::vector<std::string>& p
         [&](std::string line) { writer.Write({std::move(line), true, true}, found); });
 }
 
-// The walk on a thread of its own, `threads` threads reporting, the calling one writing.
+// The walk on a thread of its own, which starts up to `threads` threads reporting as it
+// finds places; the calling one writing.
 void ReportOnThreads(const Options& options, const std::vector<std::string>& paths,
                      std::size_t threads, OutputWriter& writer) {
     // Read once before the threads share them.
     ReportNumberSeparators();
     ReportQueue queue;
+    const auto report = [&] {
+        queue.StartTaking();
+        std::size_t place = 0;
+        while (QueuedJob* job = queue.Take(place)) {
+            queue.Put(place, job->errorLine.empty()
+                                 ? MakeOutput(job->file, options)
+                                 : QueuedOutput{std::move(job->errorLine), true, true});
+        }
+    };
+    // Only the walk adds to them; they are joined once it has ended.
+    std::vector<std::thread> reporters;
     std::thread walk([&] {
+        std::size_t found = 0;
+        const auto add = [&](QueuedJob job) {
+            queue.Add(std::move(job));
+            if (found++ % kFilesPerThread == 0 && reporters.size() < threads) {
+                reporters.emplace_back(report);
+            }
+        };
         FindFiles(
-            options, paths, [&queue](TreeFile file) { queue.Add({std::move(file), {}}); },
-            [&queue](std::string line) { queue.Add({{}, std::move(line)}); });
+            options, paths, [&add](TreeFile file) { add({std::move(file), {}}); },
+            [&add](std::string line) { add({{}, std::move(line)}); });
         queue.Finish();
     });
-    std::vector<std::thread> reporters;
-    for (std::size_t t = 0; t < threads; ++t) {
-        reporters.emplace_back([&] {
-            std::size_t place = 0;
-            while (std::optional<QueuedJob> job = queue.Take(place)) {
-                queue.Put(place, job->errorLine.empty()
-                                     ? MakeOutput(job->file, options)
-                                     : QueuedOutput{std::move(job->errorLine), true, true});
-            }
-        });
-    }
     std::size_t found = 0;
-    while (const std::optional<QueuedOutput> output = queue.Next(found)) {
+    while (const QueuedOutput* output = queue.Next(found)) {
         writer.Write(*output, found);
     }
     walk.join();

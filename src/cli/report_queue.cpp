@@ -34,8 +34,11 @@ void ReportQueue::Add(QueuedJob job) {
     }
     slots_[place % kSlots].job = std::move(job);
     found_.store(place + 1);
-    // One more job wakes one reporting thread.
-    Wake(jobFound_, takersWaiting_, false);
+    // A sleeping thread is woken only when more jobs wait than threads are awake to take
+    // them: an awake one claims again before it sleeps. A wake-up per job made the walk of a
+    // tree, which finds a folder's files in a burst, slower than the reporting.
+    const int awake = takers_.load() - takersWaiting_.load();
+    if (std::cmp_greater(place + 1 - next_.load(), awake)) Wake(jobFound_, takersWaiting_, false);
 }
 
 void ReportQueue::Finish() {
@@ -44,26 +47,39 @@ void ReportQueue::Finish() {
     Wake(outputMade_, writerWaiting_, true);
 }
 
-std::optional<QueuedJob> ReportQueue::Take(std::size_t& place) {
+void ReportQueue::StartTaking() { ++takers_; }
+
+QueuedJob* ReportQueue::Take(std::size_t& place) {
     if (!Claim(place)) {
         std::unique_lock lock(mutex_);
         ++takersWaiting_;
         jobFound_.wait(lock, [&] { return Claim(place) || finished_.load(); });
         --takersWaiting_;
         // The walk may have found the last jobs just before it ended.
-        if (place >= found_.load() && !Claim(place)) return std::nullopt;
+        if (place >= found_.load() && !Claim(place)) return nullptr;
     }
-    return std::move(slots_[place % kSlots].job);
+    return &slots_[place % kSlots].job;
 }
 
-void ReportQueue::Put(std::size_t place, QueuedOutput output) {
+void ReportQueue::Put(std::size_t place, const QueuedOutput& output) {
     Slot& slot = slots_[place % kSlots];
-    slot.output = std::move(output);
+    // The folder is let go now that its file is done with.
+    slot.job.file.folder.reset();
+    // Copied into the slot's own text, whose room is kept for the slot's next output: a text
+    // made on one thread and freed on another makes the threads wait for each other's heaps.
+    slot.output.text.assign(output.text);
+    slot.output.failed = output.failed;
+    slot.output.toError = output.toError;
     slot.madeFor.store(place + 1);
     if (place == written_.load()) Wake(outputMade_, writerWaiting_, true);
 }
 
-std::optional<QueuedOutput> ReportQueue::Next(std::size_t& found) {
+const QueuedOutput* ReportQueue::Next(std::size_t& found) {
+    if (handedOut_) {
+        handedOut_ = false;
+        written_.store(written_.load() + 1);
+        Wake(slotFreed_, walkWaiting_, true);
+    }
     const std::size_t place = written_.load();
     Slot& slot = slots_[place % kSlots];
     const auto ready = [&] {
@@ -76,9 +92,7 @@ std::optional<QueuedOutput> ReportQueue::Next(std::size_t& found) {
         --writerWaiting_;
     }
     found = found_.load();
-    if (slot.madeFor.load() != place + 1) return std::nullopt;
-    QueuedOutput output = std::move(slot.output);
-    written_.store(place + 1);
-    Wake(slotFreed_, walkWaiting_, true);
-    return output;
+    if (slot.madeFor.load() != place + 1) return nullptr;
+    handedOut_ = true;
+    return &slot.output;
 }

@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,14 +40,17 @@ public:
     void Add(QueuedJob job);
     void Finish();
 
-    // A reporting thread's side: the job of the next place, or nothing once the walk has
-    // ended before it; then the output for that place.
-    std::optional<QueuedJob> Take(std::size_t& place);
-    void Put(std::size_t place, QueuedOutput output);
+    // A reporting thread's side: it says that it takes jobs from now on; then the job of the
+    // next place, or null once the walk has ended before it; then the output for that place.
+    // The job stays the slot's until then.
+    void StartTaking();
+    QueuedJob* Take(std::size_t& place);
+    void Put(std::size_t place, const QueuedOutput& output);
 
-    // The writer's side: the output of the next place, waiting for it; nothing when all are
-    // written. `found` is how many places the walk has given so far.
-    std::optional<QueuedOutput> Next(std::size_t& found);
+    // The writer's side: the output of the next place, waiting for it; null when all are
+    // written. `found` is how many places the walk has given so far. The output stays the
+    // slot's until the next call.
+    const QueuedOutput* Next(std::size_t& found);
 
 private:
     struct Slot {
@@ -67,11 +69,13 @@ private:
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> written_{0};
     std::atomic<bool> finished_{false};
+    bool handedOut_ = false;  // the writer holds the output at written_
 
     std::mutex mutex_;
     std::condition_variable jobFound_;
     std::condition_variable outputMade_;
     std::condition_variable slotFreed_;
+    std::atomic<int> takers_{0};
     std::atomic<int> takersWaiting_{0};
     std::atomic<int> writerWaiting_{0};
     std::atomic<int> walkWaiting_{0};

@@ -27,8 +27,9 @@ TEST(ReportQueue, WritesInTheOrderFoundAndBoundsHowFarTheWalkRunsAhead) {
     std::vector<std::thread> reporters;
     for (int t = 0; t < 4; ++t) {
         reporters.emplace_back([&queue, t] {
+            queue.StartTaking();
             std::size_t place = 0;
-            while (std::optional<QueuedJob> job = queue.Take(place)) {
+            while (QueuedJob* job = queue.Take(place)) {
                 // Threads that take their time now and then finish out of order.
                 if ((place + static_cast<std::size_t>(t)) % 37 == 0) {
                     std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -40,7 +41,7 @@ TEST(ReportQueue, WritesInTheOrderFoundAndBoundsHowFarTheWalkRunsAhead) {
     }
     std::size_t written = 0;
     std::size_t found = 0;
-    while (const std::optional<QueuedOutput> output = queue.Next(found)) {
+    while (const QueuedOutput* output = queue.Next(found)) {
         const bool line = written % 100 == 7;
         EXPECT_EQ(output->text, (line ? "line " : "file ") + std::to_string(written));
         EXPECT_EQ(output->toError, line);
@@ -52,37 +53,46 @@ TEST(ReportQueue, WritesInTheOrderFoundAndBoundsHowFarTheWalkRunsAhead) {
     for (std::thread& reporter : reporters) reporter.join();
 }
 
-// The first report is written while the walk still goes on: here the walk waits for it.
-TEST(ReportQueue, WritesBeforeTheWalkEnds) {
+// Each report is written while the walk still goes on: here the walk waits for each before
+// it finds the next, so that every thread sleeps when a job comes and one must be woken.
+TEST(ReportQueue, WritesBeforeTheWalkEndsAndWakesASleepingThreadForEachJob) {
+    constexpr int kJobs = 20;
     ReportQueue queue;
-    std::promise<void> firstWritten;
+    std::vector<std::promise<void>> written(kJobs);
     std::thread walk([&] {
-        queue.Add({{"first", nullptr, {}}, {}});
-        firstWritten.get_future().wait();
-        queue.Add({{"second", nullptr, {}}, {}});
+        for (int i = 0; i < kJobs; ++i) {
+            queue.Add({{"file " + std::to_string(i), nullptr, {}}, {}});
+            written[static_cast<std::size_t>(i)].get_future().wait();
+        }
         queue.Finish();
     });
-    std::thread reporter([&] {
-        std::size_t place = 0;
-        while (std::optional<QueuedJob> job = queue.Take(place)) {
-            queue.Put(place, {job->file.path, false, false});
-        }
-    });
+    std::vector<std::thread> reporters;
+    for (int t = 0; t < 3; ++t) {
+        reporters.emplace_back([&queue] {
+            queue.StartTaking();
+            std::size_t place = 0;
+            while (QueuedJob* job = queue.Take(place)) {
+                queue.Put(place, {job->file.path, false, false});
+            }
+        });
+    }
     std::size_t found = 0;
     std::vector<std::string> texts;
-    while (const std::optional<QueuedOutput> output = queue.Next(found)) {
-        if (texts.empty()) firstWritten.set_value();
+    while (const QueuedOutput* output = queue.Next(found)) {
         texts.push_back(output->text);
+        written[texts.size() - 1].set_value();
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"first", "second"}));
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(kJobs));
+    EXPECT_EQ(texts.back(), "file " + std::to_string(kJobs - 1));
     walk.join();
-    reporter.join();
+    for (std::thread& reporter : reporters) reporter.join();
 }
 
 // A walk that finds nothing ends every side at once.
 TEST(ReportQueue, AnEmptyWalkEndsAtOnce) {
     ReportQueue queue;
     std::thread reporter([&] {
+        queue.StartTaking();
         std::size_t place = 0;
         EXPECT_FALSE(queue.Take(place));
     });
