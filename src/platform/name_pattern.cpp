@@ -15,9 +15,31 @@ std::size_t FirstCharLength(std::string_view text) {
     return length;
 }
 
+// Whether the name ends with the ASCII tail, letter case aside.
+bool EndsWithFolded(std::string_view name, std::string_view tail) {
+    if (name.size() < tail.size()) return false;
+    name.remove_prefix(name.size() - tail.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (FoldAscii(name[i]) != FoldAscii(tail[i])) return false;
+    }
+    return true;
+}
+
+bool IsPlainAsciiTail(std::string_view tail) {
+    for (const char c : tail) {
+        if (c == '*' || c == '?' || (c & 0x80) != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool MatchesNamePattern(std::string_view name, std::string_view pattern) {
+    // A star and a plain tail, as in "*.xmp", the pattern of every folder listing of a run:
+    // the name's end decides, as the matching below finds.
+    if (pattern.starts_with('*') && IsPlainAsciiTail(pattern.substr(1))) {
+        return EndsWithFolded(name, pattern.substr(1));
+    }
     // Greedy matching with one back-up point: the last "*" seen and where its run ended.
     std::size_t n = 0;
     std::size_t p = 0;
