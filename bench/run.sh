@@ -3,7 +3,7 @@
 #   (a) one camera-sized JPEG, (b) a batch of 500 files in one call, on every thread the tool
 #   takes and on one (the hidden option --threads=1), (c) a JPEG of 120 MB,
 #   (d) one camera-sized file of every other container against the peers that read them,
-#   (e) a raw file of 100 MB against one of 100 KB, (f) a folder tree of 525 files of every
+#   (e) a raw file of 100 MB against one of 100 KB, (f) a folder tree of 882 files of every
 #   container with -r, on one thread too, (g) the same tree as JSON, (h) a camera-sized JPEG
 #   with an XMP packet of 100 KB against the same file without one.
 # (a), (b) and (f) also time the read floor (bench/floor_read.c: open, read 64 KiB, close).

@@ -58,7 +58,7 @@ void WriteContainers(const std::string& folder) {
     WriteFile(folder + "/raw-large.dng", tiff + Filler(100u << 20));
 }
 
-// Folders of files of every container and variant in both byte orders: 525 files.
+// Folders of files of every container and variant in both byte orders: 882 files.
 void WriteTree(const std::string& folder) {
     const CameraContent content = CanonCameraContent();
     for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
