@@ -12,11 +12,23 @@ int RunTool(ToolRun run, int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) arguments.push_back(platform::WideToUtf8(argv[i]));
 #else
 #include <malloc.h>
+#include <pthread.h>
+
+#include <cstddef>
 
 int RunTool(ToolRun run, int argc, char** argv) {
     // Each thread's heap grows by a megabyte at a time: grown page by page, the heaps of a
     // run's reporting threads made them wait for each other in the kernel.
     mallopt(M_TOP_PAD, 1 << 20);
+    // Threads get stacks of 2 MiB, as the Windows program's threads have; the reports need a
+    // small part of that. With stacks of 8 MiB the threads of a run outgrow the C library's
+    // cache of stacks, and each one that ends costs an unmapping that all cores must see.
+    pthread_attr_t threads;
+    if (pthread_attr_init(&threads) == 0) {
+        pthread_attr_setstacksize(&threads, std::size_t{2} << 20);
+        pthread_setattr_default_np(&threads);
+        pthread_attr_destroy(&threads);
+    }
     // Only the numbers follow the locale: loading its other categories costs start-up time.
     std::setlocale(LC_NUMERIC, "");
     std::vector<std::string> arguments(argv + 1, argv + argc);
