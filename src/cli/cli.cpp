@@ -121,13 +121,13 @@ void UseLfLineEnds(std::string& report) {
 // run of few files takes few threads.
 constexpr std::size_t kFilesPerThread = 48;
 
-// The most threads that report the files: the machine's cores, or fewer when asked.
+// The most threads that report the files: the machine's cores, or fewer when asked; one, the
+// calling thread, for no more files given by name than one thread would take.
 std::size_t ThreadsFor(const Options& options, bool anyFolder) {
     if (!kPictureInfoPerThread) return 1;
-    std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
-    if (options.maxThreads) threads = std::min(threads, *options.maxThreads);
-    if (!anyFolder) threads = std::min(threads, options.files.size() / kFilesPerThread + 1);
-    return threads;
+    if (!anyFolder && options.files.size() <= kFilesPerThread) return 1;
+    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    return options.maxThreads ? std::min(threads, *options.maxThreads) : threads;
 }
 
 // The report of one file as the output wants it: the text with the output's line ends, or
