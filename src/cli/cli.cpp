@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "report/json_record.h"
+#include "report/line_end.h"
 #include "report/plain_text.h"
 #include "report/report_run.h"
 #include "report/sidecar_file.h"
@@ -99,22 +100,6 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
     return options;
 }
 
-// LF where the report has CR LF; in place, as the text only gets shorter.
-void UseLfLineEnds(std::string& report) {
-    using Chars = std::string::traits_type;
-    char* const text = report.data();
-    std::size_t kept = 0;
-    std::size_t start = 0;
-    for (std::size_t found = report.find("\r\n"); found != std::string::npos;
-         found = report.find("\r\n", start)) {
-        Chars::move(text + kept, text + start, found - start);
-        kept += found - start;
-        start = found + 1;
-    }
-    Chars::move(text + kept, text + start, report.size() - start);
-    report.resize(kept + report.size() - start);
-}
-
 // Threads report files while the walk goes on, and the reports are written in the order the
 // files were found. A thread is started for each kFilesPerThread places the walk finds: one
 // costs more to start, and to keep busy beside the others, than a few dozen reports, so a
@@ -142,8 +127,6 @@ QueuedOutput MakeOutput(const TreeFile& file, const Options& options) {
     }
     if (options.json) {
         report.text = JsonRecord(file.path, report, PicInfo) + (options.crlf ? "\r\n" : "\n");
-    } else if (!options.crlf) {
-        UseLfLineEnds(report.text);
     }
     return {std::move(report.text), report.ending != ReportEnding::Complete, false};
 }
@@ -280,6 +263,7 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
     ProgressLine progress(err, paths.size(), (paths.size() > 1 || anyFolder) && err.IsTerminal());
     OutputWriter writer(*options, out, err, progress);
     const SidecarListingCache sidecars;
+    const ReportLineEndScope lineEnd(options->crlf ? "\r\n" : "\n");
     const std::size_t threads = ThreadsFor(*options, anyFolder);
     if (threads == 1) {
         ReportOnOneThread(*options, paths, writer);

@@ -6,11 +6,12 @@
 #include "common/number_format.h"
 #include "language/lang_table.h"
 #include "platform/utf8.h"
+#include "report/line_end.h"
 #include "report/plain_text.h"
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kCrLf = "\r\n";
 
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
@@ -20,7 +21,7 @@ std::size_t CharacterCount(std::string_view text) {
 
 // The length of the line break at the start of `text`: 2 for CR LF, 1 for CR or LF, else 0.
 std::size_t LineBreakAt(std::string_view text) {
-    if (text.starts_with(kLineEnd)) return 2;
+    if (text.starts_with(kCrLf)) return 2;
     return text.starts_with('\r') || text.starts_with('\n') ? 1 : 0;
 }
 
@@ -63,7 +64,7 @@ void AppendLinesOfText(std::string& out, std::string_view key, std::string_view 
         text.remove_prefix(lineEnd);
         text.remove_prefix(LineBreakAt(text));
         lineEnd = text.find_first_of("\r\n");
-        out += kLineEnd;
+        out += ReportLineEnd();
         out += indent;
         out += PlainText(text.substr(0, lineEnd));
     }

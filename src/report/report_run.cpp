@@ -20,13 +20,13 @@
 #include "report/container_walk.h"
 #include "report/description_step.h"
 #include "report/file_byte_source.h"
+#include "report/line_end.h"
 #include "report/plain_text.h"
 #include "report/preview_choice.h"
 #include "report/report_sections.h"
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kStartOfImage = "\xFF\xD8";
 
 // The bytes at `offset`, as many of `length` as the file has: a byte beyond its end never
@@ -53,18 +53,19 @@ struct ReportBuilder {
     ReportBuilder() { result.text.reserve(kReportCapacity); }
     void Line(std::string_view key, std::string_view defaultText) {
         AppendLangText(result.text, key, defaultText, {});
-        result.text += kLineEnd;
+        result.text += ReportLineEnd();
     }
     void LineWith(std::string_view key, std::string_view defaultText, std::string_view piece) {
         AppendPlainValues(result.text, key, defaultText, std::span(&piece, 1));
-        result.text += kLineEnd;
+        result.text += ReportLineEnd();
     }
     void ErrorLine(std::string_view key, std::string_view defaultText) {
         result.errorKey = key;
         result.errorDefault = defaultText;
         result.errorLineStart = result.text.size();
         Line(key, defaultText);
-        result.errorLineLength = result.text.size() - kLineEnd.size() - result.errorLineStart;
+        result.errorLineLength =
+            result.text.size() - ReportLineEnd().size() - result.errorLineStart;
     }
     ReportResult End(ReportEnding ending) {
         constexpr std::string_view kKey = "Main|OutNotReadable";
@@ -96,7 +97,7 @@ struct ReportBuilder {
         LineWith("Main|OutFIFileSize", "  Dateigröße:   $s1$ Byte",
                  FormatNumber(size, NumberPattern::Grouped));
         result.size = size;
-        result.text += kLineEnd;
+        result.text += ReportLineEnd();
     }
     ReportResult NoByteOrderMark() {
         return CheckFailed("Main|OutErrTiffBA", "TIFF Byte-Align nicht erkannt.");

@@ -14,11 +14,11 @@
 #include "common/text_helpers.h"
 #include "language/lang_table.h"
 #include "report/description_lines.h"
+#include "report/line_end.h"
 #include "report/plain_text.h"
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 
 // A value line: written when `holds` is true, by `append` with the pieces it takes from the
 // record.
@@ -269,17 +269,17 @@ bool WritesALine(const ReportSection& section, const PictureInfo& info) {
 // A line whose looked-up text is empty still counts as written.
 void AppendSection(const ReportSection& section, const PictureInfo& info, std::string& out) {
     AppendLangText(out, section.titleKey, section.titleDefault, {});
-    out += kLineEnd;
+    out += ReportLineEnd();
     bool wroteLine = false;
     for (const ReportLine& line : section.lines) {
         if (!line.holds(info)) continue;
         line.append(line, info, out);
-        out += kLineEnd;
+        out += ReportLineEnd();
         wroteLine = true;
     }
     if (!wroteLine) {
         AppendLangText(out, "Main|OutNoData", "  Keine Daten gefunden.", {});
-        out += kLineEnd;
+        out += ReportLineEnd();
     }
 }
 
@@ -294,13 +294,13 @@ std::string ReportSections(const PictureInfo& info) {
 void AppendReportSections(const PictureInfo& info, std::string& out) {
     for (const ReportSection& section : kSections) {
         if (section.onlyWithLines && !WritesALine(section, info)) continue;
-        if (&section != &kSections.front()) out += kLineEnd;
+        if (&section != &kSections.front()) out += ReportLineEnd();
         AppendSection(section, info, out);
     }
 }
 
 void AppendDescriptionSection(const PictureInfo& info, std::string& out) {
     if (!WritesALine(kDescriptionSection, info)) return;
-    out += kLineEnd;
+    out += ReportLineEnd();
     AppendSection(kDescriptionSection, info, out);
 }
