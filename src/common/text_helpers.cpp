@@ -1,9 +1,15 @@
 #include "common/text_helpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 std::string_view CutAtNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string_view TrimLeadingSpaces(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');

@@ -9,6 +9,9 @@
 // `text`, not a copy.
 std::string_view CutAtNul(std::string_view text);
 
+// True when every byte of the text is below 0x80.
+bool IsAscii(std::string_view text);
+
 // The text without leading and trailing space characters (code 32 only).
 std::string_view TrimSpaces(std::string_view text);
 std::string_view TrimLeadingSpaces(std::string_view text);

@@ -6,13 +6,6 @@
 
 namespace {
 
-bool HasNonAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
-    }
-    return false;
-}
-
 constexpr char32_t kSpace = 0x20;
 
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -22,7 +15,7 @@ bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 std::string CleanText(std::string_view value) {
     const std::string_view text = TrimSpaces(CutAtNul(value));
-    if (HasNonAscii(text) && platform::IsUtf8(text)) return std::string(text);
+    if (!IsAscii(text) && platform::IsUtf8(text)) return std::string(text);
     return platform::DecodeCodePage(text);
 }
 

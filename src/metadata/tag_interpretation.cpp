@@ -52,11 +52,19 @@ std::string Listed(std::string_view value) {
 // YYYY:MM:DD HH:MM:SS, cut at its NUL, in the language's date pattern.
 std::string DateText(std::string_view cut) {
     const std::string_view t = TrimSpaces(cut);
-    const auto piece = [t](std::size_t first, std::size_t length) {
-        return platform::DecodeCodePage(Piece(t, first, length));
-    };
-    return GetLangTextWith("Main|IFD0DateTime", "$s1$.$s2$.$s3$, $s4$",
-                           {piece(8, 2), piece(5, 2), piece(0, 4), piece(11, 8)});
+    std::array<std::string_view, 4> pieces = {Piece(t, 8, 2), Piece(t, 5, 2), Piece(t, 0, 4),
+                                              Piece(t, 11, 8)};
+    // Only a broken date has bytes beyond ASCII to decode.
+    std::array<std::string, 4> decoded;
+    if (!IsAscii(t)) {
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            decoded[i] = platform::DecodeCodePage(pieces[i]);
+            pieces[i] = decoded[i];
+        }
+    }
+    std::string text;
+    AppendLangText(text, "Main|IFD0DateTime", "$s1$.$s2$.$s3$, $s4$", pieces);
+    return text;
 }
 
 // Four digits such as 0221 as 2.21; a trailing zero of the minor number is dropped.

@@ -97,6 +97,7 @@ TEST_F(InterpretTagTest, FirstDirectoryTexts) {
         {0, 0x0132, " 2004:05:16 14:23:01 "s, &P::DateTimeModified, "16.05.2004, 14:23:01"},
         {0, 0x0132, "2004:05", &P::DateTimeModified, ".05.2004, "},
         {0, 0x0132, "", &P::DateTimeModified, ".., "},
+        {0, 0x0132, "2004:05:16 1\xE4:23:01", &P::DateTimeModified, "16.05.2004, 1\xC3\xA4:23:01"},
         {0, 0x0128, U16(1), &P::ResolutionUnitText, "(keine Einheit angegeben)"},
         {0, 0x0128, U16(2), &P::ResolutionUnitText, "dpi (Punkte/Zoll)"},
         {0, 0x0128, U16(3), &P::ResolutionUnitText, "dpc (Punkte/Zentimeter)"},
