@@ -15,7 +15,8 @@ bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 std::string CleanText(std::string_view value) {
     const std::string_view text = TrimSpaces(CutAtNul(value));
-    if (!IsAscii(text) && platform::IsUtf8(text)) return std::string(text);
+    // Most texts are ASCII, which every reading gives alike.
+    if (IsAscii(text) || platform::IsUtf8(text)) return std::string(text);
     return platform::DecodeCodePage(text);
 }
 
