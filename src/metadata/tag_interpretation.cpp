@@ -50,7 +50,7 @@ std::string Listed(std::string_view value) {
 }
 
 // YYYY:MM:DD HH:MM:SS, cut at its NUL, in the language's date pattern.
-std::string DateText(std::string_view cut) {
+void AppendDateText(std::string& out, std::string_view cut) {
     const std::string_view t = TrimSpaces(cut);
     std::array<std::string_view, 4> pieces = {Piece(t, 8, 2), Piece(t, 5, 2), Piece(t, 0, 4),
                                               Piece(t, 11, 8)};
@@ -62,9 +62,7 @@ std::string DateText(std::string_view cut) {
             pieces[i] = decoded[i];
         }
     }
-    std::string text;
-    AppendLangText(text, "Main|IFD0DateTime", "$s1$.$s2$.$s3$, $s4$", pieces);
-    return text;
+    AppendLangText(out, "Main|IFD0DateTime", "$s1$.$s2$.$s3$, $s4$", pieces);
 }
 
 // Four digits such as 0221 as 2.21; a trailing zero of the minor number is dropped.
@@ -218,12 +216,15 @@ void StoreCoded(std::string_view value) {
     StoreBoth<Field, Listed<List>, CodeField, NumberCode>(value);
 }
 
-// The stored text is the value cut at its NUL, which the date text is made from.
+// The stored text is the value cut at its NUL, which the date text is made from. Both are
+// written into the record's texts, in the room that the last file's dates left them.
 template <auto Field, auto StoredField>
 void StoreDate(std::string_view value) {
-    std::string cut(CutAtNul(value));
-    PicInfo.*Field = DateText(cut);
-    PicInfo.*StoredField = std::move(cut);
+    std::string& stored = PicInfo.*StoredField;
+    stored.assign(CutAtNul(value));
+    std::string& date = PicInfo.*Field;
+    date.clear();
+    AppendDateText(date, stored);
 }
 
 // The colour space shown follows each of the entries it comes from.
