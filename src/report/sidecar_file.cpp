@@ -1,8 +1,8 @@
 #include "report/sidecar_file.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -24,12 +24,25 @@ struct FolderSidecars {
 };
 
 // The folders listed while a SidecarListingCache lives. The lock is held only to find or add
-// a folder's place, not while the folder is listed: each report of a run passes here.
+// a folder's place, not while the folder is listed. `run` numbers the cache's lifetimes, 0
+// while none lives.
 struct ListingCache {
     std::mutex lock;
-    std::map<std::string, std::shared_ptr<FolderSidecars>> folders;
-    bool active = false;
+    std::map<std::string, FolderSidecars> folders;
+    std::atomic<std::uint64_t> run = 0;
+    std::uint64_t runsMade = 0;
 };
+
+// The place a thread found last in the cache, and the run it was found in: most photos of a
+// run follow one of their folder, and need not take the lock that every reporting thread
+// takes. It points into the cache, and is looked at only in the run it was found in.
+struct LastFolder {
+    std::uint64_t run = 0;
+    const std::string* folder = nullptr;
+    FolderSidecars* place = nullptr;
+};
+
+thread_local LastFolder lastFolder;
 
 ListingCache& Cache() {
     static ListingCache cache;
@@ -44,20 +57,33 @@ Sidecars ListSidecars(const std::string& folder) {
     return names;
 }
 
-std::shared_ptr<const Sidecars> SidecarsOf(const std::string& folder) {
+// The folder's place in the cache of the run that lives, or nothing when none does.
+FolderSidecars* CachedPlace(const std::string& folder) {
     ListingCache& cache = Cache();
-    std::shared_ptr<FolderSidecars> place;
-    {
-        const std::lock_guard held(cache.lock);
-        if (cache.active) {
-            std::shared_ptr<FolderSidecars>& entry = cache.folders[folder];
-            if (!entry) entry = std::make_shared<FolderSidecars>();
-            place = entry;
-        }
+    const std::uint64_t run = cache.run.load(std::memory_order_acquire);
+    if (run == 0) return nullptr;
+    if (lastFolder.run == run && *lastFolder.folder == folder) return lastFolder.place;
+    const std::lock_guard held(cache.lock);
+    auto& [name, place] = *cache.folders.try_emplace(folder).first;
+    lastFolder = {run, &name, &place};
+    return &place;
+}
+
+// The sidecar of the photo among the folder's XMP files: "NAME.EXT.xmp" before "NAME.xmp".
+std::optional<std::string> SidecarAmong(const Sidecars& sidecars, const std::string& folder,
+                                        const std::string& photoName) {
+    const std::size_t extension = photoName.rfind('.');
+    const std::string withExtension = LowerCase(photoName + ".xmp");
+    const std::string withoutExtension =
+        extension == std::string::npos ? withExtension
+                                       : LowerCase(photoName.substr(0, extension) + ".xmp");
+    const std::string* found = nullptr;
+    for (const auto& [lower, listed] : sidecars) {
+        if (lower == withExtension) return folder + listed;
+        if (lower == withoutExtension && found == nullptr) found = &listed;
     }
-    if (!place) return std::make_shared<const Sidecars>(ListSidecars(folder));
-    std::call_once(place->listed, [&] { place->sidecars = ListSidecars(folder); });
-    return {place, &place->sidecars};
+    if (found == nullptr) return std::nullopt;
+    return folder + *found;
 }
 
 }  // namespace
@@ -65,19 +91,10 @@ std::shared_ptr<const Sidecars> SidecarsOf(const std::string& folder) {
 std::optional<std::string> FindSidecar(const std::string& photoPath) {
     const std::string name = FileNameOf(photoPath);
     const std::string folder = FolderOf(photoPath);
-    const std::size_t extension = name.rfind('.');
-    const std::string withExtension = LowerCase(name + ".xmp");
-    const std::string withoutExtension =
-        extension == std::string::npos ? withExtension
-                                       : LowerCase(name.substr(0, extension) + ".xmp");
-    const std::shared_ptr<const Sidecars> sidecars = SidecarsOf(folder);
-    const std::string* found = nullptr;
-    for (const auto& [lower, listed] : *sidecars) {
-        if (lower == withExtension) return folder + listed;
-        if (lower == withoutExtension && found == nullptr) found = &listed;
-    }
-    if (found == nullptr) return std::nullopt;
-    return folder + *found;
+    FolderSidecars* place = CachedPlace(folder);
+    if (place == nullptr) return SidecarAmong(ListSidecars(folder), folder, name);
+    std::call_once(place->listed, [&] { place->sidecars = ListSidecars(folder); });
+    return SidecarAmong(place->sidecars, folder, name);
 }
 
 std::optional<std::string> ReadSidecar(const std::string& path) {
@@ -93,11 +110,11 @@ std::optional<std::string> ReadSidecar(const std::string& path) {
 
 SidecarListingCache::SidecarListingCache() {
     const std::lock_guard held(Cache().lock);
-    Cache().active = true;
+    Cache().run.store(++Cache().runsMade, std::memory_order_release);
 }
 
 SidecarListingCache::~SidecarListingCache() {
     const std::lock_guard held(Cache().lock);
-    Cache().active = false;
+    Cache().run.store(0, std::memory_order_release);
     Cache().folders.clear();
 }
