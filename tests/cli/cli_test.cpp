@@ -268,6 +268,16 @@ TEST_F(CliTest, EachPhotoOfABatchGetsItsOwnFoldersSidecar) {
     }
 }
 
+TEST_F(CliTest, ARunListsTheSidecarsAnew) {
+    const std::string photo = folder_ + kSep + "late.jpg";
+    fixture::WriteFile(photo, fixture::SampleJpeg());
+    EXPECT_FALSE(fixture::ParseJsonLines(RunTool({"--json", photo}).out).at(0).contains("sidecar"));
+    fixture::WriteFile(folder_ + kSep + "late.xmp", fixture::XmpPacket("", "xmp:Label=\"late\""));
+    const std::vector<fixture::Json> lines = fixture::ParseJsonLines(RunTool({"--json", photo}).out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].value("label", ""), "late");
+}
+
 #ifndef _WIN32
 TEST_F(CliTest, JsonOfAFileNameThatIsNotUtf8IsStillJson) {
     const std::string path = folder_ + "/caf\xE9.jpg";
