@@ -72,6 +72,7 @@ FolderSidecars* CachedPlace(const std::string& folder) {
 // The sidecar of the photo among the folder's XMP files: "NAME.EXT.xmp" before "NAME.xmp".
 std::optional<std::string> SidecarAmong(const Sidecars& sidecars, const std::string& folder,
                                         const std::string& photoName) {
+    if (sidecars.empty()) return std::nullopt;
     const std::size_t extension = photoName.rfind('.');
     const std::string withExtension = LowerCase(photoName + ".xmp");
     const std::string withoutExtension =
