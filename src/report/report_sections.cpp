@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // A value line: written when `holds` is true, by `append` with the pieces it takes from the
 // record.
 struct ReportLine {
