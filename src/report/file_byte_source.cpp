@@ -51,7 +51,9 @@ std::string_view FileByteSource::View(std::int64_t offset, std::int64_t length) 
         FillWindow(first_, kFirstWindowSize, offset);
         if (first_.Holds(offset, length)) return first_.At(offset, length);
     }
-    FillWindow(later_, kWindowSize, offset);
+    // Near the end a window reaches back: what a file keeps behind its pictures (a
+    // directory and the blocks it points at) then comes with one read.
+    FillWindow(later_, kWindowSize, std::min(offset, std::max<std::int64_t>(0, size_ - kFirstWindowSize)));
     return later_.At(offset, length);
 }
 
@@ -59,7 +61,23 @@ std::string_view FileByteSource::Peek(std::int64_t offset, std::int64_t length) 
     if (!RangeInside(offset, length, size_)) throw ReadFailure{};
     if (first_.Holds(offset, length)) return first_.At(offset, length);
     if (later_.Holds(offset, length)) return later_.At(offset, length);
-    char* const bytes = peeked_.For(length);
-    Fill(offset, length, bytes);
-    return {bytes, static_cast<std::size_t>(length)};
+    const auto place = std::lower_bound(
+        keptPeeks_.begin(), keptPeeks_.end(), offset,
+        [](const KeptPeek& kept, std::int64_t wanted) { return kept.offset < wanted; });
+    const bool kept = place != keptPeeks_.end() && place->offset == offset;
+    if (kept && place->length >= length) {
+        return {place->bytes.data(), static_cast<std::size_t>(length)};
+    }
+    if (length > kMostKeptPeekLength || (!kept && keptPeeks_.size() == kMostKeptPeeks)) {
+        char* const bytes = peeked_.For(length);
+        Fill(offset, length, bytes);
+        return {bytes, static_cast<std::size_t>(length)};
+    }
+    KeptPeek peek{offset, length, {}};
+    Fill(offset, length, peek.bytes.data());
+    if (kept) {
+        *place = peek;  // a longer peek at the same place
+        return {place->bytes.data(), static_cast<std::size_t>(length)};
+    }
+    return {keptPeeks_.insert(place, peek)->bytes.data(), static_cast<std::size_t>(length)};
 }

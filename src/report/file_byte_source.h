@@ -2,9 +2,11 @@
 // the many small reads of the walk cost no system call each.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "metadata/byte_source.h"
 #include "platform/platform.h"
@@ -21,6 +23,8 @@ public:
 
     std::int64_t Size() const override { return size_; }
     std::string_view View(std::int64_t offset, std::int64_t length) override;
+    // A few bytes peeked at outside the windows are kept, so that peeking at them again reads
+    // nothing: the finders of a file's EXIF and of its XMP step over the same picture chunks.
     std::string_view Peek(std::int64_t offset, std::int64_t length) override;
     // Up to kWindowSize bytes of the range are read at once the first time a read inside them
     // finds no window with them, and serve every later read inside them.
@@ -61,6 +65,17 @@ private:
     Window held_;  // the held range, once read
     std::int64_t heldStart_ = 0;
     std::int64_t heldLength_ = 0;
+    // Bytes peeked at outside the windows, kept in the order of their offsets: as many as
+    // the steps of several walks over a picture's chunks.
+    static constexpr std::int64_t kMostKeptPeekLength = 8;
+    static constexpr std::size_t kMostKeptPeeks = 4096;
+    struct KeptPeek {
+        std::int64_t offset;
+        std::int64_t length;
+        std::array<char, kMostKeptPeekLength> bytes;
+    };
+
     Room large_;   // the last read larger than a window
-    Room peeked_;  // the last bytes peeked at outside the windows
+    Room peeked_;  // the last bytes peeked at that are not kept
+    std::vector<KeptPeek> keptPeeks_;
 };

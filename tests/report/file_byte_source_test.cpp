@@ -43,4 +43,43 @@ TEST(FileByteSource, EveryReadGivesTheFilesBytesAroundHeldRangesAndWindows) {
     }
 }
 
+// Peeks give the file's bytes, inside the windows, far behind them, again at the same place
+// and longer there; what was peeked at once is not read again.
+TEST(FileByteSource, PeeksGiveTheFilesBytesAndAreNotReadTwice) {
+    const std::string folder = fixture::TestFolder("file-byte-source-peeks");
+    const std::string bytes = fixture::Filler(300'000);
+    const std::string path = folder + platform::kPathSeparator + "bytes.bin";
+    fixture::WriteFile(path, bytes);
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    const std::string_view expected(bytes);
+    const auto part = [&](std::int64_t offset, std::int64_t length) {
+        return expected.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+    };
+    {
+        platform::InputFile file(path);
+        ASSERT_TRUE(file.IsOpen());
+        FileByteSource source(file, size);
+        const struct { std::int64_t offset, length; } peeks[] = {
+            {8, 8},        {100'000, 8}, {50'000, 4},  {50'000, 8}, {50'000, 2},
+            {200'000, 12}, {100'000, 8}, {299'992, 8}, {4090, 8},   {70'000, 8},
+        };
+        for (const auto& peek : peeks) {
+            SCOPED_TRACE(testing::Message() << "peek " << peek.offset << "+" << peek.length);
+            EXPECT_EQ(source.Peek(peek.offset, peek.length), part(peek.offset, peek.length));
+            EXPECT_EQ(source.View(peek.offset / 2, 4), part(peek.offset / 2, 4));
+        }
+        EXPECT_THROW(source.Peek(size - 4, 8), ReadFailure);
+    }
+
+    platform::InputFile file(path);
+    ASSERT_TRUE(file.IsOpen());
+    FileByteSource source(file, size);
+    EXPECT_EQ(source.Peek(150'000, 8), part(150'000, 8));
+    std::string changed = bytes;
+    changed.replace(150'000, 8, "CHANGED!");
+    fixture::WriteFile(path, changed);
+    EXPECT_EQ(source.Peek(150'000, 8), part(150'000, 8));
+    EXPECT_EQ(source.Peek(150'000, 4), part(150'000, 4));
+}
+
 }  // namespace
