@@ -44,6 +44,24 @@ std::size_t PlaceholderNumber(std::string_view text, std::size_t at, std::size_t
     return number;
 }
 
+// Appends the text with every occurrence of the (non-empty) pattern replaced, scanning only
+// the text. Found by its first character and then compared: most of a report's texts hold a
+// single "$", and the rest of them is appended at once.
+void AppendReplaced(std::string& out, std::string_view text, std::string_view pattern,
+                    std::string_view replacement) {
+    std::size_t start = 0;
+    for (std::size_t at = text.find(pattern.front()); at != std::string_view::npos;
+         at = text.find(pattern.front(), at + 1)) {
+        if (text.compare(at, pattern.size(), pattern) != 0) continue;
+        out.append(text.data() + start, at - start);
+        out.append(replacement);
+        start = at + pattern.size();
+        if (start >= text.size()) return;
+        at = start - 1;
+    }
+    out.append(text.data() + start, text.size() - start);
+}
+
 // Appends the text with its placeholders filled in one scan from the left. That gives what
 // the passes give when no piece holds a "$" and every "$" of the text belongs to a
 // placeholder that no "s" follows, so that no pass can meet a "$" it did not write itself.
@@ -92,7 +110,14 @@ void AppendLangText(std::string& out, std::string_view key, std::string_view def
                     std::span<const std::string_view> pieces) {
     const std::string_view text = TextFor(key, defaultText);
     if (text == kEmptyTextValue) return;
-    if (!AppendInOneScan(out, text, pieces)) AppendInPasses(out, text, pieces);
+    // No piece, or one: the passes come to a single one, which never meets its own piece.
+    if (pieces.empty()) {
+        out.append(text);
+    } else if (pieces.size() == 1) {
+        AppendReplaced(out, text, "$s1$", pieces.front());
+    } else if (!AppendInOneScan(out, text, pieces)) {
+        AppendInPasses(out, text, pieces);
+    }
 }
 
 std::string GetLangText(std::string_view key, std::string_view defaultText,
@@ -135,14 +160,7 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern,
     if (pattern.empty()) return std::string(text);
     std::string result;
     result.reserve(text.size() + replacement.size());
-    std::size_t start = 0;
     // Scanning the original text means inserted replacements are never scanned again.
-    for (std::size_t found = text.find(pattern); found != std::string_view::npos;
-         found = text.find(pattern, start)) {
-        result.append(text.substr(start, found - start));
-        result.append(replacement);
-        start = found + pattern.size();
-    }
-    result.append(text.substr(start));
+    AppendReplaced(result, text, pattern, replacement);
     return result;
 }
