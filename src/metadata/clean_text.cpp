@@ -13,11 +13,20 @@ bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
-std::string CleanText(std::string_view value) {
-    const std::string_view text = TrimSpaces(CutAtNul(value));
+void AssignCleanText(std::string& text, std::string_view value) {
+    const std::string_view cut = TrimSpaces(CutAtNul(value));
     // Most texts are ASCII, which every reading gives alike.
-    if (IsAscii(text) || platform::IsUtf8(text)) return std::string(text);
-    return platform::DecodeCodePage(text);
+    if (IsAscii(cut) || platform::IsUtf8(cut)) {
+        text.assign(cut);
+    } else {
+        text = platform::DecodeCodePage(cut);
+    }
+}
+
+std::string CleanText(std::string_view value) {
+    std::string text;
+    AssignCleanText(text, value);
+    return text;
 }
 
 std::string Utf16Text(std::string_view bytes, bool bigEndian) {

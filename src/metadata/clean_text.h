@@ -9,6 +9,9 @@
 // UTF-8 with at least one character beyond ASCII are read as UTF-8 (as phones and today's
 // programs write); any others one character per byte through the ANSI code page.
 std::string CleanText(std::string_view value);
+// CleanText written into `text`, in the room it has: the record's texts keep theirs from
+// file to file.
+void AssignCleanText(std::string& text, std::string_view value);
 
 // The UTF-16 text of a comment with the UNICODE character code, up to its first NUL and
 // without leading and trailing spaces. A byte-order mark at its start sets the byte order;

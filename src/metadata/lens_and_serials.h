@@ -28,7 +28,7 @@ void ShowSerialNumbers();
 
 template <auto Field>
 void StoreLensText(std::string_view value) {
-    PicInfo.*Field = CleanText(value);
+    AssignCleanText(PicInfo.*Field, value);
     ShowLens();
 }
 
@@ -42,6 +42,6 @@ void StoreLensRange(std::string_view value) {
 
 template <auto Field>
 void StoreSerialText(std::string_view value) {
-    PicInfo.*Field = CleanText(value);
+    AssignCleanText(PicInfo.*Field, value);
     ShowSerialNumbers();
 }

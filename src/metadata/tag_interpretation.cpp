@@ -20,6 +20,7 @@
 #include "metadata/lens_and_serials.h"
 #include "metadata/makernotes/maker_notes.h"
 #include "metadata/picture_info.h"
+#include "metadata/store_text.h"
 #include "metadata/time_offset.h"
 #include "metadata/value_decoding.h"
 #include "metadata/value_lists.h"
@@ -246,19 +247,19 @@ constexpr bool kWorded = true;
 using P = PictureInfo;
 
 constexpr TagRule kTagRules[] = {
-    {kFirstDirectory, 0x010E, Store<&P::Description, CleanText>},
-    {kFirstDirectory, 0x010F, Store<&P::Make, CleanText>},
-    {kFirstDirectory, 0x0110, Store<&P::Model, CleanText>},
+    {kFirstDirectory, 0x010E, StoreText<&P::Description>},
+    {kFirstDirectory, 0x010F, StoreText<&P::Make>},
+    {kFirstDirectory, 0x0110, StoreText<&P::Model>},
     {kFirstDirectory, 0x011A,
      StoreBoth<&P::XResolution, ResolutionRule, &P::XResolutionStored, RationalQuotient>},
     {kFirstDirectory, 0x011B,
      StoreBoth<&P::YResolution, ResolutionRule, &P::YResolutionStored, RationalQuotient>},
     {kFirstDirectory, 0x0128,
      StoreCoded<&P::ResolutionUnitText, kResolutionUnits, &P::ResolutionUnitCode>, kWorded},
-    {kFirstDirectory, 0x0131, Store<&P::Software, CleanText>},
+    {kFirstDirectory, 0x0131, StoreText<&P::Software>},
     {kFirstDirectory, 0x0132, StoreDate<&P::DateTimeModified, &P::DateTimeModifiedStored>, kWorded},
-    {kFirstDirectory, 0x8298, Store<&P::Copyright, CleanText>},
-    {kFirstDirectory, 0x013B, Store<&P::Artist, CleanText>},
+    {kFirstDirectory, 0x8298, StoreText<&P::Copyright>},
+    {kFirstDirectory, 0x013B, StoreText<&P::Artist>},
     {kFirstDirectory, 0x0112,
      StoreListed<&P::Orientation, &P::OrientationText, kOrientations>, kWorded},
     {kFirstDirectory, 0x8773, StoreColour<&P::ColourProfileDescription, IccProfileDescription>},
@@ -294,9 +295,9 @@ constexpr TagRule kTagRules[] = {
     {kExifDirectory, 0x920A,
      StoreBoth<&P::FocalLength, Quotient, &P::FocalLengthStored, RationalQuotient>},
     {kExifDirectory, 0x9286, Store<&P::UserComment, CommentRule>},
-    {kExifDirectory, 0x9290, Store<&P::SubSecTime, CleanText>},
-    {kExifDirectory, 0x9291, Store<&P::SubSecTimeOriginal, CleanText>},
-    {kExifDirectory, 0x9292, Store<&P::SubSecTimeDigitized, CleanText>},
+    {kExifDirectory, 0x9290, StoreText<&P::SubSecTime>},
+    {kExifDirectory, 0x9291, StoreText<&P::SubSecTimeOriginal>},
+    {kExifDirectory, 0x9292, StoreText<&P::SubSecTimeDigitized>},
     {kExifDirectory, 0xA000, Store<&P::FlashPixVersion, VersionText>},
     {kExifDirectory, 0xA002, StorePixels<&P::PixelWidth, &P::PixelWidthStored>},
     {kExifDirectory, 0xA003, StorePixels<&P::PixelHeight, &P::PixelHeightStored>},

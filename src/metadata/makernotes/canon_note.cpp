@@ -7,20 +7,15 @@
 #include <string>
 
 #include "common/text_helpers.h"
-#include "metadata/clean_text.h"
 #include "metadata/makernotes/maker_items.h"
 #include "metadata/makernotes/maker_note_format.h"
+#include "metadata/store_text.h"
 #include "metadata/tag_interpretation.h"
 #include "metadata/value_decoding.h"
 
 namespace {
 
 using P = PictureInfo;
-
-template <auto Field>
-void StoreText(std::string_view value) {
-    PicInfo.*Field = CleanText(value);
-}
 
 // The folder times 10000 plus the file: 1000002 is file 0002 of folder 100. Bodies that
 // keep the number elsewhere write 0.
