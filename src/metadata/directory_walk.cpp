@@ -1,6 +1,7 @@
 #include "metadata/directory_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <cstdint>
@@ -89,6 +90,28 @@ struct MakerSubTarget {
     int kind;
 };
 
+// The places of the directories read. A block has a handful, looked through one by one;
+// the rest of a crafted one's thousands go into a hash set.
+class DirectoriesRead {
+public:
+    // False when the place was read before.
+    bool Insert(std::int64_t place) {
+        const auto first = first_.begin();
+        if (std::find(first, first + firstCount_, place) != first + firstCount_) return false;
+        if (firstCount_ < first_.size()) {
+            first_[firstCount_++] = place;
+            return true;
+        }
+        return more_.insert(place).second;
+    }
+    std::size_t Size() const { return firstCount_ + more_.size(); }
+
+private:
+    std::array<std::int64_t, 16> first_{};
+    std::size_t firstCount_ = 0;
+    std::unordered_set<std::int64_t> more_;
+};
+
 struct WalkState {
     ByteSource& file;
     std::int64_t header;  // those of the directory being read
@@ -105,7 +128,7 @@ struct WalkState {
     std::optional<std::int64_t> interopTarget;
     // The directories that a maker note's entries point at: one of each kind.
     std::vector<MakerSubTarget> subTargets;
-    std::unordered_set<std::int64_t> directoriesRead;
+    DirectoriesRead directoriesRead;
     std::int64_t bytesLeft = kMostBytesRead;
     int chainedLeft = kMostChained;
     ThumbnailEntries thumbnail;
@@ -333,8 +356,8 @@ bool ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
 // another layout), are found without a read that fails: the first exception of a program
 // can cost more than a report.
 std::optional<std::int64_t> ReadDirectory(WalkState& walk, const Directory& dir) {
-    if (walk.directoriesRead.size() == kMostDirectories ||
-        !walk.directoriesRead.insert(dir.position).second) {
+    if (walk.directoriesRead.Size() == kMostDirectories ||
+        !walk.directoriesRead.Insert(dir.position)) {
         return std::nullopt;
     }
     const Layout& layout = walk.layout;

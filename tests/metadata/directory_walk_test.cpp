@@ -371,16 +371,17 @@ TEST_F(DirectoryWalkTest, TheFirstDirectoryLiesWhereverItsOffsetSays) {
     }
 }
 
+struct CountingSource : MemoryByteSource {
+    using MemoryByteSource::MemoryByteSource;
+    std::string_view View(std::int64_t offset, std::int64_t length) override {
+        ++reads;
+        return MemoryByteSource::View(offset, length);
+    }
+    int reads = 0;
+};
+
 // One read for the entries of a directory, none for values in the entry itself.
 TEST_F(DirectoryWalkTest, ReadsEachDirectorysEntriesAtOnce) {
-    struct CountingSource : MemoryByteSource {
-        using MemoryByteSource::MemoryByteSource;
-        std::string_view View(std::int64_t offset, std::int64_t length) override {
-            ++reads;
-            return MemoryByteSource::View(offset, length);
-        }
-        int reads = 0;
-    };
     ExifBuilder empty;
     ExifBuilder three;
     three.Add(three.First(), kIsoSpeed, Short(100));
@@ -411,6 +412,28 @@ TEST_F(DirectoryWalkTest, ATenThousandDirectoryChainIsWalkedToItsEnd) {
     b.PointAt(last, kExifPointer, exif);
     b.Add(exif, kIsoSpeed, Short(100));
     EXPECT_EQ(Walk(b.Tiff()).IsoSpeed, 100);
+}
+
+// A chain that leads back is walked once round, whether it closes among the first few
+// directories or behind many: it costs the reads of the same chain without the way back.
+TEST_F(DirectoryWalkTest, AChainLeadingBackIsWalkedOnce) {
+    for (const int length : {5, 40, 300}) {
+        const auto chainReads = [length](bool leadsBack) {
+            ExifBuilder b;
+            std::vector<ExifBuilder::Dir> chain = {b.First()};
+            for (int i = 1; i < length; ++i) {
+                chain.push_back(b.NewDirectory());
+                b.Chain(chain[i - 1], chain.back());
+            }
+            if (leadsBack) b.Chain(chain.back(), chain[static_cast<std::size_t>(length / 2)]);
+            ClearPictureInfo();
+            PicInfo.ByteOrder = "II";
+            CountingSource source(b.Tiff());
+            WalkDirectories(source, 0);
+            return source.reads;
+        };
+        EXPECT_EQ(chainReads(true), chainReads(false)) << length;
+    }
 }
 
 // What a failure costs: directories the report needs fail the whole walk; any other one
