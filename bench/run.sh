@@ -7,7 +7,9 @@
 #   container with -r, on one thread too, (g) the same tree as JSON, (h) a camera-sized JPEG
 #   with an XMP packet of 100 KB against the same file without one.
 # (a), (b) and (f) also time the read floor (bench/floor_read.c: open, read 64 KiB, close).
-# Prints wall time and peak memory, and fotoskop-report's ratio against each peer.
+# Prints wall time and peak memory, and fotoskop-report's ratio against each peer. The goals'
+# ratios, one thread against the floor in (b) and (f) and jhead against all threads in (b),
+# are also timed back to back in rounds, of which the median is given.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -48,6 +50,22 @@ peak_kib() {  # peak resident memory in KiB of one run, whatever its exit status
 }
 
 declare -A measured_ms
+
+# The ratio of two commands' wall times, the median over rounds that each time the two back to
+# back: the machine's load changes from second to second, and one pair of table rows can fall
+# on either side of a change. Prints the median, the lowest and highest and the rounds.
+round_ratio() {  # command a, command b, rounds
+    local csv ratios=()
+    csv=$(mktemp)
+    for _ in $(seq "$3"); do
+        hyperfine --style none --warmup 5 --runs 30 --export-csv "$csv" -N -i "$1" "$2" >/dev/null 2>&1
+        ratios+=("$(awk -F, 'NR == 2 { a = $2 } NR == 3 { b = $2 } END { printf "%.4f", a / b }' "$csv")")
+    done
+    rm -f "$csv"
+    printf '%s\n' "${ratios[@]}" | sort -n | awk '{ r[NR] = $1 } END {
+        median = NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2
+        printf "%.2f (%.2f to %.2f in %d rounds)", median, r[1], r[NR], NR }'
+}
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
@@ -110,12 +128,15 @@ for entry in "${batch_tools[@]}"; do
     printf ' %s %s' "$name" "$(awk -v ms="${measured_ms[$name]}" 'BEGIN { printf "%.0f", 500000 / ms }')"
 done
 echo
-echo "(b) one thread / floor: $(ratio "${measured_ms[one thread]}" "${measured_ms[floor]}")" \
+echo "(b) one thread / floor: $(ratio "${measured_ms[one thread]}" "${measured_ms[floor]}") in the" \
+     "table; timed back to back $(round_ratio "$ours --threads=1 $batch" "$floor $batch" 7)" \
      "(goal at most 1.1)"
 if [ -n "${measured_ms[jhead]:-}" ]; then
     echo "(b) files per second, times jhead's: fotoskop-report" \
          "$(ratio "${measured_ms[jhead]}" "${measured_ms[fotoskop-report]}"), one thread" \
-         "$(ratio "${measured_ms[jhead]}" "${measured_ms[one thread]}")"
+         "$(ratio "${measured_ms[jhead]}" "${measured_ms[one thread]}") in the table;" \
+         "fotoskop-report timed back to back $(round_ratio "jhead $batch" "$ours $batch" 7)" \
+         "(goal at least 3)"
 fi
 report "(c) one file of $(du -h $data/large.jpg | cut -f1)" "$data/large.jpg" 5 50
 echo
@@ -175,6 +196,7 @@ measure_rows "(f) a tree of $tree_files files of every container ($tree_size), w
     "$tree_files" "${tree_rows[@]}"
 
 echo "(f) one thread / floor: $(ratio "${measured_ms[one thread -r]}" "${measured_ms[floor (walks the tree)]}")" \
+     "in the table; timed back to back $(round_ratio "$ours --threads=1 -r $tree" "$floor $tree" 7)" \
      "(goal at most 1.1)"
 
 json_rows=("fotoskop-report --json -r|$ours --json -r $tree")
