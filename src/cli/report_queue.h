@@ -31,8 +31,10 @@ struct QueuedJob {
 class ReportQueue {
 public:
     // How far the walk may run ahead of the writer: the memory a run takes does not grow
-    // with the tree.
-    static constexpr std::size_t kSlots = 1024;
+    // with the tree. Far enough that the walk starts the threads for a batch of hundreds of
+    // files before it waits for a slot; few enough that the ring stays below the size that
+    // the allocator maps and unmaps for each run.
+    static constexpr std::size_t kSlots = 512;
 
     ReportQueue();
 
