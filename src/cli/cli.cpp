@@ -197,7 +197,7 @@ void ReportOnOneThread(const Options& options, const std::vector<std::string>& p
 }
 
 // The walk on a thread of its own, which starts up to `threads` threads reporting as it
-// finds places; the calling one writing.
+// finds places and reports itself once it has ended; the calling one writing.
 void ReportOnThreads(const Options& options, const std::vector<std::string>& paths,
                      std::size_t threads, OutputWriter& writer) {
     // Read once before the threads share them.
@@ -226,6 +226,9 @@ void ReportOnThreads(const Options& options, const std::vector<std::string>& pat
             options, paths, [&add](TreeFile file) { add({std::move(file), {}}); },
             [&add](std::string line) { add({{}, std::move(line)}); });
         queue.Finish();
+        // Files named one by one are walked at once: the thread reports with the others
+        // rather than wait for them.
+        report();
     });
     std::size_t found = 0;
     while (const QueuedOutput* output = queue.Next(found)) {
