@@ -72,8 +72,15 @@ void AppendDate(const ReportLine& line, const PictureInfo& info, std::string& ou
         AppendWith(line, out, {info.*Date});
         return;
     }
-    std::string date = info.*Date;
-    if (!subSecond.empty()) date += "." + subSecond;
+    const std::string& shown = info.*Date;
+    // Room for the offset's text too, so that the date is made once.
+    std::string date;
+    date.reserve(shown.size() + subSecond.size() + offset.size() + 16);
+    date += shown;
+    if (!subSecond.empty()) {
+        date += '.';
+        date += subSecond;
+    }
     if (!offset.empty()) {
         AppendLangText(date, "Main|OutTimeZone", " (UTC$s1$)", std::span(&offset, 1));
     }

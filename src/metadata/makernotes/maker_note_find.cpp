@@ -25,10 +25,11 @@ struct ValuePlace {
 std::vector<ValuePlace> ValuePlaces(ByteSource& block, std::int64_t directory, bool bigEndian,
                                     std::int64_t& entryCount) {
     entryCount = Number16(block.View(directory, 2), bigEndian);
-    const std::string entries = block.Read(directory + 2, kEntrySize * entryCount);
+    // Nothing else is read while the entries are looked at: their view stays valid.
+    const std::string_view entries = block.View(directory + 2, kEntrySize * entryCount);
     std::vector<ValuePlace> places;
     for (std::int64_t i = 0; i < entryCount; ++i) {
-        const std::string_view entry = std::string_view(entries).substr(
+        const std::string_view entry = entries.substr(
             static_cast<std::size_t>(kEntrySize * i), static_cast<std::size_t>(kEntrySize));
         const std::int64_t length = std::int64_t{Number32(entry.substr(4), bigEndian)} *
                                     TypeSize(static_cast<int>(Number16(entry.substr(2), bigEndian)));
@@ -88,8 +89,9 @@ std::optional<MakerNoteStart> FindMakerNote(ByteSource& block, std::int64_t note
                                             bool bigEndian, bool byMake) {
     constexpr std::int64_t kStartLength = 18;
     try {
-        const std::string start = block.Read(note, std::min(length, kStartLength));
         const std::string make = byMake ? LowerCase(PicInfo.Make) : std::string();
+        // The formats only look at the start: its view stays valid until the next read.
+        const std::string_view start = block.View(note, std::min(length, kStartLength));
         for (const MakerNoteFormat* format : MakerNoteFormats()) {
             const std::optional<NotePlace> place = format->place(start, make);
             if (!place) continue;
