@@ -45,10 +45,6 @@ double ResolutionRule(std::string_view value) {
 
 std::int32_t Code(std::string_view value) { return ReadUInt16LE(value); }
 
-template <const ValueList& List>
-std::string Listed(std::string_view value) {
-    return ListedText(List, Code(value));
-}
 
 // YYYY:MM:DD HH:MM:SS, cut at its NUL, in the language's date pattern.
 void AppendDateText(std::string& out, std::string_view cut) {
@@ -171,7 +167,7 @@ template <auto CodeField, auto TextField, const ValueList& List>
 void StoreListed(std::string_view value) {
     const std::optional<std::int32_t> code = NumberCode(value);
     PicInfo.*CodeField = code;
-    PicInfo.*TextField = ListedText(List, code.value_or(-1));
+    AssignListedText(PicInfo.*TextField, List, code.value_or(-1));
 }
 
 // One decimal, without a trailing zero decimal, with "+" before a positive correction.
@@ -214,7 +210,8 @@ void StoreBoth(std::string_view value) {
 // A listed text and its code as stored.
 template <auto Field, const ValueList& List, auto CodeField>
 void StoreCoded(std::string_view value) {
-    StoreBoth<Field, Listed<List>, CodeField, NumberCode>(value);
+    AssignListedText(PicInfo.*Field, List, Code(value));
+    Store<CodeField, NumberCode>(value);
 }
 
 // The stored text is the value cut at its NUL, which the date text is made from. Both are

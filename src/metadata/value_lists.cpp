@@ -108,7 +108,15 @@ std::string NameText(const ValueName& name) { return GetLangText(name.key, name.
 
 bool IsListed(const ValueList& list, int code) { return FindListed(list, code) != nullptr; }
 
-std::string ListedText(const ValueList& list, int code) {
+void AssignListedText(std::string& text, const ValueList& list, int code) {
     const ListedValue* line = FindListed(list, code);
-    return NameText(line ? line->name : list.other);
+    const ValueName& name = line ? line->name : list.other;
+    text.clear();
+    AppendLangText(text, name.key, name.defaultText, {});
+}
+
+std::string ListedText(const ValueList& list, int code) {
+    std::string text;
+    AssignListedText(text, list, code);
+    return text;
 }

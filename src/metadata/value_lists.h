@@ -35,3 +35,6 @@ std::string NameText(const ValueName& name);
 bool IsListed(const ValueList& list, int code);
 // The active language's name for `code`.
 std::string ListedText(const ValueList& list, int code);
+// ListedText written into `text`, in the room it has: the record's texts keep theirs from
+// file to file.
+void AssignListedText(std::string& text, const ValueList& list, int code);
