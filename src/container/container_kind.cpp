@@ -1,6 +1,7 @@
 #include "container/container_kind.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -106,8 +107,10 @@ std::string_view ContainerName(ContainerKind kind) {
 ContainerKind RecogniseContainer(ByteSource& file) {
     constexpr std::int64_t kHeadLength = 16;
     constexpr std::size_t kFileTypeHeadLength = 12;
-    const std::string head = file.Read(0, std::min(file.Size(), kHeadLength));
-    const std::string_view view = head;
+    // Kept aside: the file type box is read behind them.
+    std::array<char, kHeadLength> head;
+    const std::string_view read = file.View(0, std::min(file.Size(), kHeadLength));
+    const std::string_view view(head.data(), read.copy(head.data(), head.size()));
     for (const Signature& signature : kSignatures) {
         if (view.starts_with(signature.bytes)) return signature.kind;
     }
