@@ -4,17 +4,19 @@
 
 #include "container/byte_fields.h"
 
-std::string FieldReader::Bytes(std::int64_t length) {
+std::string_view FieldReader::Next(std::int64_t length) {
     if (length < 0 || length > Left()) throw ReadFailure{};
-    std::string bytes = file_.Read(position_, length);
+    const std::string_view bytes = file_.View(position_, length);
     position_ += length;
     return bytes;
 }
 
+std::string FieldReader::Bytes(std::int64_t length) { return std::string(Next(length)); }
+
 std::uint64_t FieldReader::Number(int width) {
     if (width == 0) return 0;
     if (width < 0 || width > 8) throw ReadFailure{};
-    return BigEndianNumber(Bytes(width));
+    return BigEndianNumber(Next(width));
 }
 
 void FieldReader::Skip(std::int64_t length) {

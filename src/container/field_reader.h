@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "metadata/byte_source.h"
 
@@ -20,6 +21,9 @@ public:
     std::int64_t Left() const { return end_ - position_; }
 
 private:
+    // The next `length` bytes where the file holds them, until its next read.
+    std::string_view Next(std::int64_t length);
+
     ByteSource& file_;
     std::int64_t position_;
     std::int64_t end_;
