@@ -45,7 +45,6 @@ double ResolutionRule(std::string_view value) {
 
 std::int32_t Code(std::string_view value) { return ReadUInt16LE(value); }
 
-
 // YYYY:MM:DD HH:MM:SS, cut at its NUL, in the language's date pattern.
 void AppendDateText(std::string& out, std::string_view cut) {
     const std::string_view t = TrimSpaces(cut);

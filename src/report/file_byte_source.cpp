@@ -53,7 +53,8 @@ std::string_view FileByteSource::View(std::int64_t offset, std::int64_t length) 
     }
     // Near the end a window reaches back: what a file keeps behind its pictures (a
     // directory and the blocks it points at) then comes with one read.
-    FillWindow(later_, kWindowSize, std::min(offset, std::max<std::int64_t>(0, size_ - kFirstWindowSize)));
+    const std::int64_t lastStart = std::max<std::int64_t>(0, size_ - kFirstWindowSize);
+    FillWindow(later_, kWindowSize, std::min(offset, lastStart));
     return later_.At(offset, length);
 }
 
