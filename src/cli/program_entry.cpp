@@ -6,17 +6,22 @@
 
 #ifdef _WIN32
 #include "platform/win32/wide_text.h"
-
-int RunTool(ToolRun run, int argc, wchar_t** argv) {
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i) arguments.push_back(platform::WideToUtf8(argv[i]));
 #else
 #include <malloc.h>
 #include <pthread.h>
 
 #include <cstddef>
+#endif
 
-int RunTool(ToolRun run, int argc, char** argv) {
+#ifdef _WIN32
+int RunTool(ToolRun run, int argc, wchar_t** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(platform::WideToUtf8(argv[i]));
+#else
+namespace {
+
+// How the C library serves the reporting threads of a run.
+void PrepareThreads() {
     // Each thread's heap grows by a megabyte at a time: grown page by page, the heaps of a
     // run's reporting threads made them wait for each other in the kernel.
     mallopt(M_TOP_PAD, 1 << 20);
@@ -29,6 +34,12 @@ int RunTool(ToolRun run, int argc, char** argv) {
         pthread_setattr_default_np(&threads);
         pthread_attr_destroy(&threads);
     }
+}
+
+}  // namespace
+
+int RunTool(ToolRun run, int argc, char** argv) {
+    PrepareThreads();
     // Only the numbers follow the locale: loading its other categories costs start-up time.
     std::setlocale(LC_NUMERIC, "");
     std::vector<std::string> arguments(argv + 1, argv + argc);
