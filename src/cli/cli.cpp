@@ -145,11 +145,12 @@ void FindFiles(const Options& options, const std::vector<std::string>& paths,
                             errorLine("fotoskop-report: cannot read folder " +
                                       PlainText(folder.path) + ": " + folder.reason + "\n");
                         }};
+    NamedFiles named;
     for (const std::string& path : paths) {
         if (options.recursive && IsFolder(path)) {
             WalkTreeFiles(path, HasSupportedExtension, walk);
         } else {
-            file({path, nullptr, {}});
+            file(named.Next(path));
         }
     }
 }

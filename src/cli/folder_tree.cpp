@@ -55,6 +55,27 @@ std::optional<OpenFolder> Open(const std::string& path, const std::shared_ptr<st
 
 }  // namespace
 
+NamedFiles::NamedFiles() : open_(std::make_shared<std::atomic<int>>(0)) {}
+
+TreeFile NamedFiles::Next(const std::string& path) {
+    const std::size_t separator = path.rfind(platform::kPathSeparator);
+    const bool inFolder = separator != std::string::npos && separator + 1 < path.size();
+    const std::string_view folderPath(path.data(), inFolder ? separator + 1 : 0);
+    if (!inFolder || folderPath != folderPath_) {
+        folderPath_ = folderPath;
+        folder_.reset();
+        folderTried_ = false;
+        return {path, nullptr, {}};
+    }
+    // A folder that does not open is not tried again for each of its files.
+    if (!folderTried_) {
+        folderTried_ = true;
+        auto held = HoldOpen(folderPath_, open_);
+        if (held && held->IsOpen()) folder_ = std::move(held);
+    }
+    return {path, folder_, folder_ ? path.substr(separator + 1) : std::string()};
+}
+
 void WalkTreeFiles(const std::string& folder, bool (*wanted)(std::string_view name),
                    const TreeWalk& to) {
     // Shared with the files handed on, which may outlive the walk.

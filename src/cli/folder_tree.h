@@ -1,6 +1,7 @@
 // The files of folder trees, for the recursive report.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,20 @@ struct TreeWalk {
 // A walk holds no more than this many folders open at once, counted until the last file
 // found in each is done with; the files of further folders open by their paths.
 inline constexpr int kMostOpenFolders = 64;
+
+// Files named one by one. Those that follow one another in one folder open by their names in
+// it: its path is looked up once for them rather than for each.
+class NamedFiles {
+public:
+    NamedFiles();
+    TreeFile Next(const std::string& path);
+
+private:
+    std::shared_ptr<std::atomic<int>> open_;
+    std::string folderPath_;  // that of the file before, with its separator
+    std::shared_ptr<const platform::OpenedFolder> folder_;
+    bool folderTried_ = false;
+};
 
 // Hands `to` every file below `folder` whose name `wanted` accepts as it finds them, depth
 // first: each folder's entries in the byte order of their names, a subfolder's files at its

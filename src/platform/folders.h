@@ -45,6 +45,9 @@ public:
     // Its entries as ListFolderEntries gives them; a folder is listed once.
     std::optional<std::vector<FolderEntry>> Entries(std::string& reason);
 
+    // False when the folder could not be opened; its files then open by their paths.
+    bool IsOpen() const;
+
 #ifdef _WIN32
     const std::string& Path() const { return path_; }
 #else

@@ -107,6 +107,39 @@ TEST(FolderTreeTest, HoldsABoundedNumberOfFoldersOpen) {
     EXPECT_EQ(held, kMostOpenFolders - 1);  // the root is held too
 }
 
+// The first of a folder's files opens by its path, the ones that follow it through the folder;
+// a folder that does not open leaves its files to their paths.
+TEST(FolderTreeTest, NamedFilesOpenThroughTheFolderTheyShareWithTheOneBefore) {
+    const std::string root = fixture::TestFolder("folder-tree-named");
+    const std::string other = root + kSep + "other";
+    MakeFolder(other);
+    for (const std::string& file : {root + kSep + "a.jpg", root + kSep + "b.jpg",
+                                    root + kSep + "c.jpg", other + kSep + "d.jpg"}) {
+        fixture::WriteFile(file, file.substr(file.size() - 5));
+    }
+    const std::string missing = root + kSep + "missing";
+    NamedFiles named;
+    std::vector<TreeFile> files;
+    for (const std::string& path :
+         {root + kSep + "a.jpg", root + kSep + "b.jpg", root + kSep + "c.jpg",
+          other + kSep + "d.jpg", missing + kSep + "x.jpg", missing + kSep + "y.jpg"}) {
+        files.push_back(named.Next(path));
+        EXPECT_EQ(files.back().path, path);
+    }
+    EXPECT_EQ(files[0].folder, nullptr);
+    ASSERT_NE(files[1].folder, nullptr);
+    EXPECT_EQ(files[2].folder, files[1].folder);
+    EXPECT_EQ(files[3].folder, nullptr);
+    EXPECT_EQ(files[4].folder, nullptr);
+    EXPECT_EQ(files[5].folder, nullptr);
+    for (int i : {1, 2}) {
+        platform::InputFile opened(*files[i].folder, files[i].name);
+        char bytes[5] = {};
+        ASSERT_EQ(opened.ReadAt(0, bytes, sizeof bytes), sizeof bytes);
+        EXPECT_EQ(std::string(bytes, sizeof bytes), files[i].name);
+    }
+}
+
 #ifndef _WIN32
 TEST(FolderTreeTest, FollowsLinksToFilesButNotToFolders) {
     const std::string root = fixture::TestFolder("folder-tree-links");

@@ -115,6 +115,8 @@ std::optional<std::vector<FolderEntry>> OpenedFolder::Entries(std::string& reaso
     return ReadEntries(static_cast<DIR*>(listing_), reason);
 }
 
+bool OpenedFolder::IsOpen() const { return listing_ != nullptr; }
+
 int OpenedFolder::Descriptor() const {
     return listing_ != nullptr ? dirfd(static_cast<DIR*>(listing_)) : -1;
 }

@@ -75,6 +75,8 @@ OpenedFolder::OpenedFolder(const std::string& path) : path_(path) {}
 
 OpenedFolder::~OpenedFolder() = default;
 
+bool OpenedFolder::IsOpen() const { return true; }
+
 std::optional<std::vector<FolderEntry>> OpenedFolder::Entries(std::string& reason) {
     return ListFolderEntries(path_, reason);
 }
