@@ -1,15 +1,11 @@
 #include "metadata/value_decoding.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "common/text_helpers.h"
 
 namespace {
-
-// Element sizes of the TIFF 6.0 field types, indexed by type number.
-constexpr std::array<int, 13> kTypeSizes = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
 
 unsigned ByteAt(std::string_view bytes, std::size_t index) {
     return static_cast<unsigned char>(bytes[index]);
@@ -25,11 +21,6 @@ void RequireRational(std::string_view bytes) {
 }
 
 }  // namespace
-
-int TypeSize(int type) {
-    if (type < 0 || type >= static_cast<int>(kTypeSizes.size())) return 0;
-    return kTypeSizes[static_cast<std::size_t>(type)];
-}
 
 std::int32_t ReadUInt16LE(std::string_view bytes) {
     if (bytes.size() != 2) return 0;

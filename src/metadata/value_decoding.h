@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,8 +11,14 @@
 
 #include "metadata/byte_source.h"
 
-// Size of one element of a TIFF field type: 0 for an unknown type.
-int TypeSize(int type);
+// Size of one element of a TIFF field type: 0 for an unknown type. Inline: the walk asks for
+// it several times an entry.
+constexpr int TypeSize(int type) {
+    // Indexed by type number, those of TIFF 6.0.
+    constexpr int kTypeSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+    if (type < 0 || type >= static_cast<int>(std::size(kTypeSizes))) return 0;
+    return kTypeSizes[type];
+}
 
 // b1 * 256 + b0 for exactly two bytes; 0 for any other length.
 std::int32_t ReadUInt16LE(std::string_view bytes);
