@@ -1,7 +1,5 @@
 #include "cli/program_entry.h"
 
-#include <clocale>
-
 #include "cli/console_output.h"
 
 #ifdef _WIN32
@@ -11,6 +9,8 @@
 #include <pthread.h>
 
 #include <cstddef>
+
+#include "platform/platform.h"
 #endif
 
 #ifdef _WIN32
@@ -41,7 +41,7 @@ void PrepareThreads() {
 int RunTool(ToolRun run, int argc, char** argv) {
     PrepareThreads();
     // Only the numbers follow the locale: loading its other categories costs start-up time.
-    std::setlocale(LC_NUMERIC, "");
+    platform::UseEnvironmentNumberLocale();
     std::vector<std::string> arguments(argv + 1, argv + argc);
 #endif
     ConsoleOutput out(ConsoleOutput::Stream::Output);

@@ -88,4 +88,10 @@ struct NumberSeparators {
 };
 NumberSeparators UserNumberSeparators();
 
+#ifndef _WIN32
+// Takes the numbers' conventions of the locale that the environment names. A C locale is the
+// program's own already, and loading it costs a one-file report some of its start-up time.
+void UseEnvironmentNumberLocale();
+#endif
+
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -38,6 +42,37 @@ TEST(UserNumberSeparators, CLocaleGivesPointAndComma) {
         EXPECT_EQ(separators.thousands, ",");
     }
     std::setlocale(LC_ALL, "C");
+}
+
+// The variables in the order the C library reads them, each in turn naming a C locale while
+// the ones before it are unset or empty and the ones after it name another: the program stays
+// in its own C locale. (Loaded, the C locale would go by the name it was given.)
+TEST(UserNumberSeparators, ACLocaleThatTheEnvironmentNamesIsNotLoaded) {
+    const char* const variables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+    std::vector<std::optional<std::string>> before;
+    for (const char* variable : variables) {
+        const char* value = std::getenv(variable);
+        before.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    for (std::size_t named = 0; named < std::size(variables); ++named) {
+        SCOPED_TRACE(variables[named]);
+        for (std::size_t i = 0; i < std::size(variables); ++i) {
+            if (i < named && i % 2 == 0) unsetenv(variables[i]);
+            if (i < named && i % 2 == 1) setenv(variables[i], "", 1);
+            if (i == named) setenv(variables[i], "C.utf8", 1);
+            if (i > named) setenv(variables[i], "xx_XX.UTF-8", 1);
+        }
+        platform::UseEnvironmentNumberLocale();
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        EXPECT_EQ(platform::UserNumberSeparators().thousands, ",");
+    }
+    for (std::size_t i = 0; i < std::size(variables); ++i) {
+        if (before[i]) {
+            setenv(variables[i], before[i]->c_str(), 1);
+        } else {
+            unsetenv(variables[i]);
+        }
+    }
 }
 #endif
 

@@ -1,6 +1,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -27,7 +28,21 @@ bool IsCLocale(const char* name) {
     return locale == "C" || locale == "POSIX" || locale.starts_with("C.");
 }
 
+// The locale that setlocale(LC_NUMERIC, "") takes: the first of these that is set and not
+// empty, else C.
+const char* EnvironmentNumberLocale() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* name = std::getenv(variable);
+        if (name != nullptr && *name != '\0') return name;
+    }
+    return "C";
+}
+
 }  // namespace
+
+void UseEnvironmentNumberLocale() {
+    if (!IsCLocale(EnvironmentNumberLocale())) setlocale(LC_NUMERIC, "");
+}
 
 NumberSeparators UserNumberSeparators() {
     if (IsCLocale(setlocale(LC_NUMERIC, nullptr))) return {".", ","};
