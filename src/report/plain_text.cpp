@@ -24,19 +24,29 @@ Character FirstCharacter(std::string_view text) {
     return {c.length, !IsControl(c.value)};
 }
 
-// The length of the run of printable ASCII at the start of the text, most of every value:
-// told eight bytes at a time.
-std::size_t PrintableAsciiLength(std::string_view text) {
+// True when each of the eight bytes at `at` is printable ASCII. A byte of 0x80 or more has its
+// high bit, one of 0x7F gets it by the addition and one below 0x20 by the subtraction (which
+// borrows only when such a byte is there).
+bool EightPrintable(std::string_view text, std::size_t at) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
     constexpr std::uint64_t kSpaces = 0x20 * kOnes;
+    std::uint64_t x;
+    std::memcpy(&x, text.data() + at, 8);
+    return ((x | (x + kOnes) | ((x - kSpaces) & ~x)) & kHighBits) == 0;
+}
+
+// The length of the run of printable ASCII at the start of the text, most of every value:
+// told eight bytes at a time, the last ones of a long text as eight that overlap the ones
+// before them.
+std::size_t PrintableAsciiLength(std::string_view text) {
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, text.data() + i, 8);
-        // A byte of 0x80 or more has its high bit, one of 0x7F gets it by the addition and
-        // one below 0x20 by the subtraction (which borrows only when such a byte is there).
-        if ((x | (x + kOnes) | ((x - kSpaces) & ~x)) & kHighBits) break;
+        if (!EightPrintable(text, i)) break;
+    }
+    if (i + 8 > text.size() && text.size() >= 8 && i < text.size() &&
+        EightPrintable(text, text.size() - 8)) {
+        return text.size();
     }
     for (; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
