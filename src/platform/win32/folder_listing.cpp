@@ -75,7 +75,11 @@ OpenedFolder::OpenedFolder(const std::string& path) : path_(path) {}
 
 OpenedFolder::~OpenedFolder() = default;
 
-bool OpenedFolder::IsOpen() const { return true; }
+// Only the path is held: the folder counts as open while the path names one.
+bool OpenedFolder::IsOpen() const {
+    const DWORD attributes = GetFileAttributesW(Utf8ToWide(path_).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
 
 std::optional<std::vector<FolderEntry>> OpenedFolder::Entries(std::string& reason) {
     return ListFolderEntries(path_, reason);
