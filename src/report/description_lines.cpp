@@ -25,11 +25,10 @@ std::size_t LineBreakAt(std::string_view text) {
     return text.starts_with('\r') || text.starts_with('\n') ? 1 : 0;
 }
 
-}  // namespace
-
-std::string JoinedTexts(const std::vector<std::string>& texts, std::string_view separator) {
+template <typename Texts>
+std::string Joined(const Texts& texts, std::string_view separator) {
     std::string joined;
-    for (const std::string& text : texts) {
+    for (const std::string_view text : texts) {
         if (text.empty()) continue;
         if (!joined.empty()) joined += separator;
         joined += text;
@@ -37,8 +36,16 @@ std::string JoinedTexts(const std::vector<std::string>& texts, std::string_view 
     return joined;
 }
 
+}  // namespace
+
+std::string JoinedTexts(const std::vector<std::string>& texts, std::string_view separator) {
+    return Joined(texts, separator);
+}
+
+// The parts are joined where they stand: a report without a place makes no text.
 std::string PlaceText(const DescriptiveValues& values) {
-    return JoinedTexts({values.Location, values.City, values.State, values.Country}, ", ");
+    const std::string_view parts[] = {values.Location, values.City, values.State, values.Country};
+    return Joined(parts, ", ");
 }
 
 std::string RatingText(double rating) {

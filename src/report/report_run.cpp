@@ -93,7 +93,7 @@ struct ReportBuilder {
     void FileSection(const std::string& path, std::uint64_t size) {
         Line("Main|OutFITitle", "Datei-Informationen:");
         LineWith("Main|OutFILocFile", "  Lokaler Pfad: $s1$", path);
-        LineWith("Main|OutFIFileName", "  Dateiname:    $s1$", FileNameOf(path));
+        LineWith("Main|OutFIFileName", "  Dateiname:    $s1$", FileNamePart(path));
         LineWith("Main|OutFIFileSize", "  Dateigröße:   $s1$ Byte",
                  FormatNumber(size, NumberPattern::Grouped));
         result.size = size;

@@ -49,49 +49,52 @@ ListingCache& Cache() {
     return cache;
 }
 
-Sidecars ListSidecars(const std::string& folder) {
+Sidecars ListSidecars(std::string_view folder) {
     Sidecars names;
-    for (std::string& name : platform::ListFolderFiles(folder.empty() ? "." : folder, "*.xmp")) {
+    for (std::string& name :
+         platform::ListFolderFiles(folder.empty() ? "." : std::string(folder), "*.xmp")) {
         names.emplace_back(LowerCase(name), std::move(name));
     }
     return names;
 }
 
 // The folder's place in the cache of the run that lives, or nothing when none does.
-FolderSidecars* CachedPlace(const std::string& folder) {
+FolderSidecars* CachedPlace(std::string_view folder) {
     ListingCache& cache = Cache();
     const std::uint64_t run = cache.run.load(std::memory_order_acquire);
     if (run == 0) return nullptr;
     if (lastFolder.run == run && *lastFolder.folder == folder) return lastFolder.place;
     const std::lock_guard held(cache.lock);
-    auto& [name, place] = *cache.folders.try_emplace(folder).first;
+    auto& [name, place] = *cache.folders.try_emplace(std::string(folder)).first;
     lastFolder = {run, &name, &place};
     return &place;
 }
 
 // The sidecar of the photo among the folder's XMP files: "NAME.EXT.xmp" before "NAME.xmp".
-std::optional<std::string> SidecarAmong(const Sidecars& sidecars, const std::string& folder,
-                                        const std::string& photoName) {
+std::optional<std::string> SidecarAmong(const Sidecars& sidecars, std::string_view folder,
+                                        std::string_view photoName) {
     if (sidecars.empty()) return std::nullopt;
     const std::size_t extension = photoName.rfind('.');
-    const std::string withExtension = LowerCase(photoName + ".xmp");
+    const std::string withExtension = LowerCase(std::string(photoName) + ".xmp");
     const std::string withoutExtension =
-        extension == std::string::npos ? withExtension
-                                       : LowerCase(photoName.substr(0, extension) + ".xmp");
+        extension == std::string_view::npos
+            ? withExtension
+            : LowerCase(std::string(photoName.substr(0, extension)) + ".xmp");
     const std::string* found = nullptr;
     for (const auto& [lower, listed] : sidecars) {
-        if (lower == withExtension) return folder + listed;
+        if (lower == withExtension) return std::string(folder) + listed;
         if (lower == withoutExtension && found == nullptr) found = &listed;
     }
     if (found == nullptr) return std::nullopt;
-    return folder + *found;
+    return std::string(folder) + *found;
 }
 
 }  // namespace
 
 std::optional<std::string> FindSidecar(const std::string& photoPath) {
-    const std::string name = FileNameOf(photoPath);
-    const std::string folder = FolderOf(photoPath);
+    // Views of the path: most photos have no sidecar, and looking for one makes no text.
+    const std::string_view name = FileNamePart(photoPath);
+    const std::string_view folder = FolderPart(photoPath);
     FolderSidecars* place = CachedPlace(folder);
     if (place == nullptr) return SidecarAmong(ListSidecars(folder), folder, name);
     std::call_once(place->listed, [&] { place->sidecars = ListSidecars(folder); });
