@@ -111,6 +111,8 @@ ContainerKind RecogniseContainer(ByteSource& file) {
     std::array<char, kHeadLength> head;
     const std::string_view read = file.View(0, std::min(file.Size(), kHeadLength));
     const std::string_view view(head.data(), read.copy(head.data(), head.size()));
+    // Most files are JPEGs, whose start of image no signature begins with.
+    if (view.starts_with("\xFF\xD8")) return ContainerKind::Jpeg;
     for (const Signature& signature : kSignatures) {
         if (view.starts_with(signature.bytes)) return signature.kind;
     }
