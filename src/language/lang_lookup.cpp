@@ -44,6 +44,16 @@ std::size_t PlaceholderNumber(std::string_view text, std::size_t at, std::size_t
     return number;
 }
 
+// True when the pattern stands at text[at]: told character by character, as the patterns are
+// as short as a placeholder.
+bool PatternAt(std::string_view text, std::size_t at, std::string_view pattern) {
+    if (text.size() - at < pattern.size()) return false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (text[at + i] != pattern[i]) return false;
+    }
+    return true;
+}
+
 // Appends the text with every occurrence of the (non-empty) pattern replaced, scanning only
 // the text. Found by its first character and then compared: most of a report's texts hold a
 // single "$", and the rest of them is appended at once.
@@ -52,7 +62,7 @@ void AppendReplaced(std::string& out, std::string_view text, std::string_view pa
     std::size_t start = 0;
     for (std::size_t at = text.find(pattern.front()); at != std::string_view::npos;
          at = text.find(pattern.front(), at + 1)) {
-        if (text.compare(at, pattern.size(), pattern) != 0) continue;
+        if (!PatternAt(text, at, pattern)) continue;
         out.append(text.data() + start, at - start);
         out.append(replacement);
         start = at + pattern.size();
@@ -108,16 +118,26 @@ void AppendInPasses(std::string& out, std::string_view text,
 
 void AppendLangText(std::string& out, std::string_view key, std::string_view defaultText,
                     std::span<const std::string_view> pieces) {
+    if (pieces.size() == 1) {
+        AppendLangTextWith(out, key, defaultText, pieces.front());
+        return;
+    }
     const std::string_view text = TextFor(key, defaultText);
     if (text == kEmptyTextValue) return;
-    // No piece, or one: the passes come to a single one, which never meets its own piece.
+    // No piece: the text as it stands.
     if (pieces.empty()) {
         out.append(text);
-    } else if (pieces.size() == 1) {
-        AppendReplaced(out, text, "$s1$", pieces.front());
     } else if (!AppendInOneScan(out, text, pieces)) {
         AppendInPasses(out, text, pieces);
     }
+}
+
+void AppendLangTextWith(std::string& out, std::string_view key, std::string_view defaultText,
+                        std::string_view piece) {
+    const std::string_view text = TextFor(key, defaultText);
+    if (text == kEmptyTextValue) return;
+    // One piece: the passes come to a single one, which never meets its own piece.
+    AppendReplaced(out, text, "$s1$", piece);
 }
 
 std::string GetLangText(std::string_view key, std::string_view defaultText,

@@ -41,6 +41,10 @@ std::string GetLangTextWith(std::string_view key, std::string_view defaultText,
 void AppendLangText(std::string& out, std::string_view key, std::string_view defaultText,
                     std::span<const std::string_view> pieces);
 
+// AppendLangText with the one piece that most report lines have.
+void AppendLangTextWith(std::string& out, std::string_view key, std::string_view defaultText,
+                        std::string_view piece);
+
 // The parts of `text` between separators, empty parts included; an empty text gives one
 // empty piece.
 std::vector<std::string> SplitText(std::string_view text, char separator);

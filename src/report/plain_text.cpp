@@ -83,6 +83,15 @@ std::string PlainText(std::string_view text) {
     return plain;
 }
 
+void AppendPlainValue(std::string& out, std::string_view key, std::string_view defaultText,
+                      std::string_view value) {
+    if (IsPlainText(value)) {
+        AppendLangTextWith(out, key, defaultText, value);
+    } else {
+        AppendLangTextWith(out, key, defaultText, PlainText(value));
+    }
+}
+
 void AppendPlainValues(std::string& out, std::string_view key, std::string_view defaultText,
                        std::span<const std::string_view> values) {
     bool plain = true;

@@ -18,3 +18,6 @@ std::string PlainText(std::string_view text);
 // ones in a report line.
 void AppendPlainValues(std::string& out, std::string_view key, std::string_view defaultText,
                        std::span<const std::string_view> values);
+// The same for the one value of most report lines.
+void AppendPlainValue(std::string& out, std::string_view key, std::string_view defaultText,
+                      std::string_view value);

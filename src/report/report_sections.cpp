@@ -56,7 +56,7 @@ void AppendWith(const ReportLine& line, std::string& out,
 
 template <auto Field>
 void AppendText(const ReportLine& line, const PictureInfo& info, std::string& out) {
-    AppendWith(line, out, {info.*Field});
+    AppendPlainValue(out, line.key, line.defaultText, info.*Field);
 }
 
 template <auto Field, NumberPattern Pattern>
