@@ -21,11 +21,15 @@ auto FindKey(std::string_view key) {
 }
 
 // The table's text for the key, or the default when the table has no non-empty one.
-std::string_view TextFor(std::string_view key, std::string_view defaultText) {
-    if (LangTable.empty()) return defaultText;
+std::string_view TextInTable(std::string_view key, std::string_view defaultText) {
     const auto found = FindKey(key);
     if (found == LangTable.end() || found->second.empty()) return defaultText;
     return found->second;
+}
+
+// Without a language file the default comes at once, without the key's lookup.
+inline std::string_view TextFor(std::string_view key, std::string_view defaultText) {
+    return LangTable.empty() ? defaultText : TextInTable(key, defaultText);
 }
 
 // The placeholder "$s<number>$" that starts at text[at], or 0 when none starts there. A
