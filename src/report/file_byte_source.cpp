@@ -33,8 +33,14 @@ void FileByteSource::Hold(std::int64_t offset, std::int64_t length) {
 }
 
 std::string_view FileByteSource::View(std::int64_t offset, std::int64_t length) {
-    if (!RangeInside(offset, length, size_)) throw ReadFailure{};
+    // Most of a report's reads fall in the first window, which lies in the file: they take
+    // this short way, the others a call of their own.
     if (first_.Holds(offset, length)) return first_.At(offset, length);
+    return ViewBeyondFirst(offset, length);
+}
+
+std::string_view FileByteSource::ViewBeyondFirst(std::int64_t offset, std::int64_t length) {
+    if (!RangeInside(offset, length, size_)) throw ReadFailure{};
     const bool inHeld = offset >= heldStart_ && RangeInside(offset - heldStart_, length, heldLength_);
     // The held range is read the first time a read inside it finds no window with it.
     if (inHeld && (held_.length > 0 || !later_.Holds(offset, length))) {

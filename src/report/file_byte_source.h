@@ -54,6 +54,7 @@ private:
         }
     };
 
+    std::string_view ViewBeyondFirst(std::int64_t offset, std::int64_t length);
     void Fill(std::int64_t offset, std::int64_t length, char* destination);
     // Reads the window of up to `capacity` bytes that starts at `offset`.
     void FillWindow(Window& window, std::int64_t capacity, std::int64_t offset);
