@@ -18,7 +18,7 @@ struct FileRange {
 
 // A block that lies in one piece of the file. Its positions are the file's own offsets, so
 // that whatever the walk records is a file offset; reads outside the block fail.
-class BlockByteSource : public ByteSource {
+class BlockByteSource final : public ByteSource {
 public:
     BlockByteSource(ByteSource& file, FileRange block) : file_(file), block_(block) {}
 
@@ -36,7 +36,7 @@ private:
 // A block stored in several pieces of the file (a HEIF item of several extents), read as if
 // the pieces followed one another: position 0 is the first byte of the first piece. Nothing
 // is gathered into memory but the bytes of one read, taken from the pieces it spans.
-class PiecedByteSource : public ByteSource {
+class PiecedByteSource final : public ByteSource {
 public:
     PiecedByteSource(ByteSource& file, std::vector<FileRange> pieces);
 

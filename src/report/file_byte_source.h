@@ -11,7 +11,7 @@
 #include "metadata/byte_source.h"
 #include "platform/platform.h"
 
-class FileByteSource : public ByteSource {
+class FileByteSource final : public ByteSource {
 public:
     // The first window holds the framing and often the whole EXIF block, and is kept: the
     // readers of a container come back to its first boxes or chunks after a read far behind
