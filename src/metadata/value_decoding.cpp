@@ -37,6 +37,13 @@ std::int32_t ReadInt32LE(std::string_view bytes) {
 double UnsignedValue(std::string_view bytes, std::size_t offset, std::size_t count) {
     if (count == 0) return 0;
     if (offset > bytes.size() || count > bytes.size() - offset) throw ReadFailure{};
+    // Up to six bytes make a whole number that a double holds exactly: put together as one.
+    constexpr std::size_t kMostExactBytes = 6;
+    if (count <= kMostExactBytes) {
+        std::uint64_t number = 0;
+        for (std::size_t i = count; i-- > 0;) number = number << 8 | ByteAt(bytes, offset + i);
+        return static_cast<double>(number);
+    }
     double sum = 0;
     double weight = 1;
     for (std::size_t i = 0; i < count; ++i) {
