@@ -94,6 +94,10 @@ void AppendPlainValue(std::string& out, std::string_view key, std::string_view d
 
 void AppendPlainValues(std::string& out, std::string_view key, std::string_view defaultText,
                        std::span<const std::string_view> values) {
+    if (values.size() == 1) {
+        AppendPlainValue(out, key, defaultText, values.front());
+        return;
+    }
     bool plain = true;
     for (const std::string_view value : values) plain = plain && IsPlainText(value);
     if (plain) {
