@@ -3,10 +3,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 std::string_view CutAtNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 bool IsAscii(std::string_view text) {
+    // Eight bytes at a time, the last eight of a longer text overlapping the ones before.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const auto eightAscii = [text](std::size_t at) {
+        std::uint64_t x;
+        std::memcpy(&x, text.data() + at, 8);
+        return (x & kHighBits) == 0;
+    };
+    if (text.size() >= 8) {
+        for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
+            if (!eightAscii(at)) return false;
+        }
+        return eightAscii(text.size() - 8);
+    }
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }

@@ -26,6 +26,19 @@ TEST(CutAtNul, EndsAtTheFirstNul) {
     }
 }
 
+// Texts of every length up to two blocks and a half, with one byte beyond ASCII at each place.
+TEST(IsAscii, FindsAByteBeyondAsciiAnywhere) {
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string ascii(length, 'a');
+        EXPECT_TRUE(IsAscii(ascii)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string text = ascii;
+            text[at] = '\x80';
+            EXPECT_FALSE(IsAscii(text)) << length << " " << at;
+        }
+    }
+}
+
 TEST(TrimSpaces, RemovesOnlyCode32) {
     const struct {
         std::string text;
