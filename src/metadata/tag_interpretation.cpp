@@ -63,6 +63,18 @@ void AppendDateText(std::string& out, std::string_view cut) {
 
 // Four digits such as 0221 as 2.21; a trailing zero of the minor number is dropped.
 std::string VersionText(std::string_view value) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    // As nearly every file writes them: the digits are taken as they stand.
+    if (value.size() >= 4 && std::all_of(value.begin(), value.begin() + 4, isDigit)) {
+        std::string text;
+        if (value[0] != '0') text += value[0];
+        text += value[1];
+        text += '.';
+        // The minor number without its trailing zero: 10 as 1, 01 as 1, 00 as 0.
+        if (value[2] != '0') text += value[2];
+        if (value[3] != '0' || value[2] == '0') text += value[3];
+        return text;
+    }
     const auto number = [value](std::size_t first) {
         const double read = WholePart(LeadingNumber(Piece(value, first, 2)));
         return DecimalText(static_cast<long long>(read));

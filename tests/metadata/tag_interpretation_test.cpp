@@ -174,6 +174,8 @@ TEST_F(InterpretTagTest, ExifTexts) {
         {99, 0x9000, "0221", &P::ExifVersion, "2.21"},
         {99, 0x9000, "0210", &P::ExifVersion, "2.1"},
         {99, 0x9000, "0100", &P::ExifVersion, "1.0"},
+        {99, 0x9000, "0200", &P::ExifVersion, "2.0"},
+        {99, 0x9000, "1001", &P::ExifVersion, "10.1"},
         {99, 0x9000, " 1 2", &P::ExifVersion, "1.2"},
         {99, 0x9000, "", &P::ExifVersion, "0.0"},
         {99, 0xA000, "0230", &P::FlashPixVersion, "2.3"},
