@@ -1,6 +1,8 @@
 #include "common/supported_files.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "common/text_helpers.h"
 
@@ -14,10 +16,21 @@ constexpr std::string_view kExtensions[] = {
     ".sr2", ".3fr",  ".erf", ".mef",  ".mos",  ".iiq", ".kdc", ".dcr",
 };
 
+// No extension is longer than this: a name's end of as many characters holds any of them.
+constexpr std::size_t kLongestExtension = 8;
+static_assert(std::all_of(std::begin(kExtensions), std::end(kExtensions),
+                          [](std::string_view e) { return e.size() <= kLongestExtension; }));
+
 bool EndsWithOneOf(std::string_view fileName, std::span<const std::string_view> extensions) {
-    const std::string lower = LowerCase(fileName);
+    // Only the name's end is lower-cased, on the stack: a tree's names are many.
+    std::array<char, kLongestExtension> end;
+    const std::size_t length = std::min(fileName.size(), end.size());
+    const auto last = std::copy(fileName.end() - static_cast<std::ptrdiff_t>(length),
+                                fileName.end(), end.begin());
+    MakeLowerCase(std::span(end.begin(), last));
+    const std::string_view lower(end.data(), length);
     return std::any_of(extensions.begin(), extensions.end(),
-                       [&](std::string_view extension) { return lower.ends_with(extension); });
+                       [lower](std::string_view extension) { return lower.ends_with(extension); });
 }
 
 }  // namespace
