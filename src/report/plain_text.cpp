@@ -55,6 +55,12 @@ std::size_t PrintableAsciiLength(std::string_view text) {
     return i;
 }
 
+// Apart from the plain way, which then needs no room for a text of its own.
+[[gnu::noinline]] void AppendMadePlain(std::string& out, std::string_view key,
+                                       std::string_view defaultText, std::string_view value) {
+    AppendLangTextWith(out, key, defaultText, PlainText(value));
+}
+
 }  // namespace
 
 bool IsPlainText(std::string_view text) {
@@ -88,7 +94,7 @@ void AppendPlainValue(std::string& out, std::string_view key, std::string_view d
     if (IsPlainText(value)) {
         AppendLangTextWith(out, key, defaultText, value);
     } else {
-        AppendLangTextWith(out, key, defaultText, PlainText(value));
+        AppendMadePlain(out, key, defaultText, value);
     }
 }
 
