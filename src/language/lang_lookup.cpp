@@ -105,8 +105,8 @@ bool AppendInOneScan(std::string& out, std::string_view text,
 }
 
 // Each pass scans the whole text the previous pass left, so a piece may fill a later
-// placeholder.
-void AppendInPasses(std::string& out, std::string_view text,
+// placeholder. Rarely needed: kept out of AppendLangText, which then needs no room for texts.
+[[gnu::noinline]] void AppendInPasses(std::string& out, std::string_view text,
                     std::span<const std::string_view> pieces) {
     std::string result(text);
     for (std::size_t number = 1; number <= pieces.size(); ++number) {
