@@ -112,6 +112,12 @@ private:
     std::unordered_set<std::int64_t> more_;
 };
 
+// Room for a directory's entries on the stack, left as it is until they are copied in.
+struct EntriesRoom {
+    EntriesRoom() {}  // the bytes are written before they are read
+    std::array<char, 1024> bytes;
+};
+
 struct WalkState {
     ByteSource& file;
     std::int64_t header;  // those of the directory being read
@@ -135,7 +141,9 @@ struct WalkState {
     std::vector<std::int64_t> subDirectories;
     BlockFindings findings;
     // The entries of the directory being read, and a big-endian value put in order: kept
-    // between directories, so that their room is made once.
+    // between directories, so that their room is made once. The entries of most directories
+    // fit on the stack.
+    EntriesRoom entriesRoom;
     std::string entries;
     std::string orderedValue;
 };
@@ -370,8 +378,15 @@ std::optional<std::int64_t> ReadDirectory(WalkState& walk, const Directory& dir)
     DirectoryPictureEntries pictures;
     if (count > 0) {
         // Held apart from the source, whose bytes the values' reads replace.
-        walk.entries.assign(ReadCounted(walk, entriesAt, entriesLength));
-        const std::string_view view = walk.entries;
+        const std::string_view read = ReadCounted(walk, entriesAt, entriesLength);
+        std::string_view view;
+        if (std::array<char, 1024>& room = walk.entriesRoom.bytes; read.size() <= room.size()) {
+            std::copy(read.begin(), read.end(), room.begin());
+            view = std::string_view(room.data(), read.size());
+        } else {
+            walk.entries.assign(read);
+            view = walk.entries;
+        }
         for (std::uint64_t i = 0; i < count; ++i) {
             const auto at = static_cast<std::size_t>(layout.entrySize * static_cast<std::int64_t>(i));
             if (!ReadEntry(walk, dir, view.substr(at, static_cast<std::size_t>(layout.entrySize)),
@@ -476,7 +491,7 @@ BlockFindings WalkTiffBlock(ByteSource& block, std::int64_t tiffHeader, const Ti
     const Layout& layout = how.bigTiff ? kBig : kClassic;
     WalkState walk{block, tiffHeader, how.bigEndian, layout, how.makersFirstDirectory,
                    tiffHeader, how.bigEndian, {}, {}, {}, {}, {}, {}, {}, kMostBytesRead,
-                   kMostChained, {}, {}, {}, {}, {}};
+                   kMostChained, {}, {}, {}, {}, {}, {}};
     // A negative target is never used and keeps its pointers from being recorded.
     if (!how.followPointers) {
         walk.exifTarget = walk.makerNoteTarget = walk.gpsTarget = walk.interopTarget = -1;
