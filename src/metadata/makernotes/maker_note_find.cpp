@@ -28,6 +28,7 @@ std::vector<ValuePlace> ValuePlaces(ByteSource& block, std::int64_t directory, b
     // Nothing else is read while the entries are looked at: their view stays valid.
     const std::string_view entries = block.View(directory + 2, kEntrySize * entryCount);
     std::vector<ValuePlace> places;
+    places.reserve(static_cast<std::size_t>(entryCount));
     for (std::int64_t i = 0; i < entryCount; ++i) {
         const std::string_view entry = entries.substr(
             static_cast<std::size_t>(kEntrySize * i), static_cast<std::size_t>(kEntrySize));
