@@ -36,6 +36,16 @@ std::string_view TrimSpaces(std::string_view text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
+std::string_view LowerCaseIn(std::string_view text, std::span<char> room, std::string& spill) {
+    if (text.size() > room.size()) {
+        spill = LowerCase(text);
+        return spill;
+    }
+    const auto end = std::copy(text.begin(), text.end(), room.begin());
+    MakeLowerCase(std::span(room.begin(), end));
+    return {room.data(), text.size()};
+}
+
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
     MakeLowerCase(lower);

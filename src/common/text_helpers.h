@@ -21,6 +21,10 @@ std::string LowerCase(std::string_view text);
 // The same, in place.
 void MakeLowerCase(std::span<char> text);
 
+// The text lower-cased in `room` when it fits there, as short texts such as keys and makes
+// do, else in `spill`.
+std::string_view LowerCaseIn(std::string_view text, std::span<char> room, std::string& spill);
+
 // The number rounded toward minus infinity.
 double WholePart(double value);
 

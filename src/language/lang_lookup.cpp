@@ -13,11 +13,9 @@ constexpr std::string_view kEmptyTextValue = "$$";
 // The table's entry for the key in any letter case. The program's keys are short: they are
 // lower-cased on the stack, as a report looks up some seventy.
 auto FindKey(std::string_view key) {
-    std::array<char, 64> lower;
-    if (key.size() > lower.size()) return LangTable.find(LowerCase(key));
-    const auto end = std::copy(key.begin(), key.end(), lower.begin());
-    MakeLowerCase(std::span(lower.begin(), end));
-    return LangTable.find(std::string_view(lower.data(), key.size()));
+    std::array<char, 64> room;
+    std::string spill;
+    return LangTable.find(LowerCaseIn(key, room, spill));
 }
 
 // The table's text for the key, or the default when the table has no non-empty one.

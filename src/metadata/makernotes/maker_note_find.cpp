@@ -1,6 +1,7 @@
 // Finds a maker note's format, its directory and the origin of its offsets, and mends the
 // origin of a note that an editor moved.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,7 +91,9 @@ std::optional<MakerNoteStart> FindMakerNote(ByteSource& block, std::int64_t note
                                             bool bigEndian, bool byMake) {
     constexpr std::int64_t kStartLength = 18;
     try {
-        const std::string make = byMake ? LowerCase(PicInfo.Make) : std::string();
+        std::array<char, 32> room;
+        std::string spill;
+        const std::string_view make = byMake ? LowerCaseIn(PicInfo.Make, room, spill) : "";
         // The formats only look at the start: its view stays valid until the next read.
         const std::string_view start = block.View(note, std::min(length, kStartLength));
         for (const MakerNoteFormat* format : MakerNoteFormats()) {
