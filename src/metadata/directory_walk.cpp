@@ -332,9 +332,11 @@ bool ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
                               ReadCounted(walk, position, std::min(length, kPrivateNoteHead)),
                               length);
         }
-        NotePacketEntry(kind, tag, position, length);
+        if (kind == kFirstDirectory) NotePacketEntry(tag, position, length);
         std::int64_t read = RuleValueBytes(kind, tag, length);
-        if (IsThumbnailEntry(kind, tag)) read = std::max(read, std::min(length, kMostValueBytes));
+        if (kind == kThumbnailDirectory && IsThumbnailEntry(tag)) {
+            read = std::max(read, std::min(length, kMostValueBytes));
+        }
         if (tag == kSubDirectoriesTag) {
             const auto most = static_cast<std::int64_t>(kMaxSubDirectories) * 8;
             read = std::max(read, std::min(length, most));
@@ -344,7 +346,7 @@ bool ReadEntry(WalkState& walk, const Directory& dir, std::string_view entry,
     }
     if (walk.bigEndian) value = LittleEndianValue(walk, value, type);
     InterpretTag(kind, tag, value);
-    NoteThumbnailEntry(walk.thumbnail, kind, tag, value);
+    if (kind == kThumbnailDirectory) NoteThumbnailEntry(walk.thumbnail, tag, value);
     if (!IsMakerNoteKind(kind)) {
         NotePictureEntry(pictures, tag, type, count, value);
     } else if (const int previewTag = MakerNotePreviewTag(kind, tag)) {

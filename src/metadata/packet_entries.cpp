@@ -1,7 +1,6 @@
 #include "metadata/packet_entries.h"
 
 #include "metadata/picture_info.h"
-#include "metadata/tag_interpretation.h"
 
 namespace {
 
@@ -10,8 +9,8 @@ constexpr int kIptcTag = 33723;
 
 }  // namespace
 
-void NotePacketEntry(int kind, int tag, std::int64_t position, std::int64_t length) {
-    if (kind != kFirstDirectory || length <= 0) return;
+void NotePacketEntry(int tag, std::int64_t position, std::int64_t length) {
+    if (length <= 0) return;
     if (tag == kXmpTag && PicInfo.XmpPacketLength == 0) {
         PicInfo.XmpPacketPosition = position;
         PicInfo.XmpPacketLength = length;

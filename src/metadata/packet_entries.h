@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
-// Keeps the place of an entry's value in PicInfo when it is one of the two; `position` is in
+// Keeps the place of a first directory entry's value in PicInfo when it is one of the two
+// (the caller tells the directory, which every entry of the walk passes); `position` is in
 // the byte source's coordinates.
-void NotePacketEntry(int kind, int tag, std::int64_t position, std::int64_t length);
+void NotePacketEntry(int tag, std::int64_t position, std::int64_t length);

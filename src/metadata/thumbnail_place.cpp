@@ -2,7 +2,6 @@
 
 #include "metadata/byte_source.h"
 #include "metadata/picture_info.h"
-#include "metadata/tag_interpretation.h"
 #include "metadata/value_decoding.h"
 
 namespace {
@@ -12,12 +11,9 @@ constexpr int kThumbnailLengthTag = 0x0202;
 
 }  // namespace
 
-bool IsThumbnailEntry(int kind, int tag) {
-    return kind == kThumbnailDirectory && (tag == kThumbnailOffsetTag || tag == kThumbnailLengthTag);
-}
+bool IsThumbnailEntry(int tag) { return tag == kThumbnailOffsetTag || tag == kThumbnailLengthTag; }
 
-void NoteThumbnailEntry(ThumbnailEntries& entries, int kind, int tag, std::string_view value) {
-    if (kind != kThumbnailDirectory) return;
+void NoteThumbnailEntry(ThumbnailEntries& entries, int tag, std::string_view value) {
     if (tag == kThumbnailOffsetTag) entries.offset = SingleUnsignedValue(value);
     if (tag == kThumbnailLengthTag) entries.length = SingleUnsignedValue(value);
 }

@@ -10,11 +10,12 @@ struct ThumbnailEntries {
     std::optional<std::uint32_t> length;
 };
 
-// True for the thumbnail directory's offset and length entries.
-bool IsThumbnailEntry(int kind, int tag);
+// Of an entry of the thumbnail directory (the caller tells its kind, which every entry of the
+// walk passes): true for the offset and length entries.
+bool IsThumbnailEntry(int tag);
 
-// Keeps the entry's number when it is the thumbnail directory's offset or length.
-void NoteThumbnailEntry(ThumbnailEntries& entries, int kind, int tag, std::string_view value);
+// Keeps the thumbnail directory's entry's number when it is the offset or length.
+void NoteThumbnailEntry(ThumbnailEntries& entries, int tag, std::string_view value);
 
 // Stores the thumbnail's file position and length in PicInfo when both are known and the
 // bytes lie wholly inside a source of `sourceSize` bytes.
