@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/file_helpers.h"
 #include "platform/platform.h"
 
 namespace {
@@ -58,10 +59,9 @@ std::optional<OpenFolder> Open(const std::string& path, const std::shared_ptr<st
 NamedFiles::NamedFiles() : open_(std::make_shared<std::atomic<int>>(0)) {}
 
 TreeFile NamedFiles::Next(const std::string& path) {
-    const std::size_t separator = path.rfind(platform::kPathSeparator);
-    const bool inFolder = separator != std::string::npos && separator + 1 < path.size();
-    const std::string_view folderPath(path.data(), inFolder ? separator + 1 : 0);
-    if (!inFolder || folderPath != folderPath_) {
+    const std::string_view folderPath = FolderPart(path);
+    const std::string_view name = FileNamePart(path);
+    if (name.empty() || folderPath != folderPath_) {
         folderPath_ = folderPath;
         folder_.reset();
         folderTried_ = false;
@@ -73,7 +73,7 @@ TreeFile NamedFiles::Next(const std::string& path) {
         auto held = HoldOpen(folderPath_, open_);
         if (held && held->IsOpen()) folder_ = std::move(held);
     }
-    return {path, folder_, folder_ ? path.substr(separator + 1) : std::string()};
+    return {path, folder_, folder_ ? std::string(name) : std::string()};
 }
 
 void WalkTreeFiles(const std::string& folder, bool (*wanted)(std::string_view name),

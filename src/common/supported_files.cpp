@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string>
 
 #include "common/text_helpers.h"
 
@@ -23,12 +24,11 @@ static_assert(std::all_of(std::begin(kExtensions), std::end(kExtensions),
 
 bool EndsWithOneOf(std::string_view fileName, std::span<const std::string_view> extensions) {
     // Only the name's end is lower-cased, on the stack: a tree's names are many.
-    std::array<char, kLongestExtension> end;
-    const std::size_t length = std::min(fileName.size(), end.size());
-    const auto last = std::copy(fileName.end() - static_cast<std::ptrdiff_t>(length),
-                                fileName.end(), end.begin());
-    MakeLowerCase(std::span(end.begin(), last));
-    const std::string_view lower(end.data(), length);
+    std::array<char, kLongestExtension> room;
+    std::string spill;  // never needed: the end fits in the room
+    const std::string_view lower =
+        LowerCaseIn(fileName.substr(fileName.size() - std::min(fileName.size(), room.size())),
+                    room, spill);
     return std::any_of(extensions.begin(), extensions.end(),
                        [lower](std::string_view extension) { return lower.ends_with(extension); });
 }

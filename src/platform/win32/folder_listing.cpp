@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/folders.h"
+#include "platform/platform.h"
 #include "platform/win32/system_error.h"
 #include "platform/win32/wide_text.h"
 
@@ -77,8 +78,8 @@ OpenedFolder::~OpenedFolder() = default;
 
 // Only the path is held: the folder counts as open while the path names one.
 bool OpenedFolder::IsOpen() const {
-    const DWORD attributes = GetFileAttributesW(Utf8ToWide(path_).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const std::optional<std::uint32_t> attributes = FileAttributes(path_);
+    return attributes && (*attributes & kAttributeDirectory) != 0;
 }
 
 std::optional<std::vector<FolderEntry>> OpenedFolder::Entries(std::string& reason) {
