@@ -106,12 +106,12 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
 // run of few files takes few threads.
 constexpr std::size_t kFilesPerThread = 48;
 
-// The most threads that report the files: the machine's cores, or fewer when asked; one, the
-// calling thread, for no more files given by name than one thread would take.
+// The most threads that report the files: the processors the run may use, or fewer when
+// asked; one, the calling thread, for no more files given by name than one thread would take.
 std::size_t ThreadsFor(const Options& options, bool anyFolder) {
     if (!kPictureInfoPerThread) return 1;
     if (!anyFolder && options.files.size() <= kFilesPerThread) return 1;
-    const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = platform::UsableProcessorCount();
     return options.maxThreads ? std::min(threads, *options.maxThreads) : threads;
 }
 

@@ -88,6 +88,10 @@ struct NumberSeparators {
 };
 NumberSeparators UserNumberSeparators();
 
+// How many processors the program may run on: those its affinity allows where the system
+// tells them, otherwise all it has; at least 1.
+std::size_t UsableProcessorCount();
+
 #ifndef _WIN32
 // Takes the numbers' conventions of the locale that the environment names. A C locale is the
 // program's own already, and loading it costs a one-file report some of its start-up time.

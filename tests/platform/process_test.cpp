@@ -9,6 +9,12 @@
 
 #include "platform/platform.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sched.h>
+#endif
+
 namespace {
 
 TEST(ExecutablePath, NamesThisTest) {
@@ -23,6 +29,31 @@ TEST(ExecutablePath, NamesThisTest) {
     ASSERT_GE(path.size(), name.size());
     EXPECT_EQ(path.substr(path.size() - name.size()), name);
     EXPECT_TRUE(platform::FileAttributes(path));
+}
+
+// A run limited to one processor counts one, however many the machine has.
+TEST(UsableProcessorCount, IsWhatTheAffinityAllows) {
+#ifdef _WIN32
+    DWORD_PTR allowed = 0;
+    DWORD_PTR present = 0;
+    ASSERT_TRUE(GetProcessAffinityMask(GetCurrentProcess(), &allowed, &present));
+    ASSERT_NE(allowed, 0u);
+    ASSERT_TRUE(SetProcessAffinityMask(GetCurrentProcess(), allowed & (~allowed + 1)));
+    EXPECT_EQ(platform::UsableProcessorCount(), 1u);
+    ASSERT_TRUE(SetProcessAffinityMask(GetCurrentProcess(), allowed));
+#else
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(platform::UsableProcessorCount(), static_cast<std::size_t>(CPU_COUNT(&before)));
+    int first = 0;
+    while (!CPU_ISSET(first, &before)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(platform::UsableProcessorCount(), 1u);
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+#endif
 }
 
 TEST(UserNumberSeparators, AreTwoDifferentTexts) {

@@ -36,8 +36,11 @@ std::vector<std::string> AbsolutePaths(const std::vector<std::string>& paths) {
             continue;
         }
         std::string_view rest = path;
-        while (rest.substr(0, 2) == "./") rest.remove_prefix(2);
-        absolute.push_back(*folder + std::string(rest));
+        while (rest.starts_with("./")) rest.remove_prefix(2);
+        // Made in room of its own size: a batch names hundreds.
+        std::string& joined = absolute.emplace_back();
+        joined.reserve(folder->size() + rest.size());
+        joined.append(*folder).append(rest);
     }
     return absolute;
 }
