@@ -141,10 +141,13 @@ bool IsFolder(const std::string& path) {
 void FindFiles(const Options& options, const std::vector<std::string>& paths,
                const std::function<void(TreeFile)>& file,
                const std::function<void(std::string)>& errorLine) {
-    const TreeWalk walk{file, [&errorLine](UnreadableFolder folder) {
+    // The walk's listing of a folder serves as the one that looks for its photos' sidecars.
+    const TreeWalk walk{file,
+                        [&errorLine](UnreadableFolder folder) {
                             errorLine("fotoskop-report: cannot read folder " +
                                       PlainText(folder.path) + ": " + folder.reason + "\n");
-                        }};
+                        },
+                        KeepFolderSidecars};
     NamedFiles named;
     for (const std::string& path : paths) {
         if (options.recursive && IsFolder(path)) {

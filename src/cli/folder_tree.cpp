@@ -21,6 +21,7 @@ struct OpenFolder {
     std::shared_ptr<const platform::OpenedFolder> held;
     std::vector<platform::FolderEntry> entries;
     std::size_t next = 0;
+    bool told = false;  // the walk's `listed` has been told of it
 };
 
 // The folder held open while fewer than kMostOpenFolders are, for as long as the walk or a
@@ -92,6 +93,8 @@ void WalkTreeFiles(const std::string& folder, bool (*wanted)(std::string_view na
         const platform::FolderEntry& entry = top.entries[top.next++];
         std::string path = Joined(top.path, entry.name);
         if (entry.kind == platform::EntryKind::File && wanted(entry.name)) {
+            if (!top.told && to.listed) to.listed(FolderPart(path), top.entries);
+            top.told = true;
             to.file({std::move(path), top.held, entry.name});
         } else if (entry.kind == platform::EntryKind::Folder) {
             if (auto inner = Open(path, open, to)) stack.push_back(std::move(*inner));

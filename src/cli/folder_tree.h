@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/folders.h"
 
@@ -25,6 +26,9 @@ struct TreeFile {
 struct TreeWalk {
     std::function<void(TreeFile)> file;
     std::function<void(UnreadableFolder)> unreadable;
+    // Told, when set, before the first file of a folder: the folder's path up to and with its
+    // last separator, as in its files' paths, and all its entries.
+    std::function<void(std::string_view, const std::vector<platform::FolderEntry>&)> listed;
 };
 
 // A walk holds no more than this many folders open at once, counted until the last file

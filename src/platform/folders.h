@@ -12,11 +12,6 @@ namespace platform {
 // for one character; ASCII letters match without regard to case.
 bool MatchesNamePattern(std::string_view name, std::string_view pattern);
 
-// The names of the files in `folder` (with or without a trailing separator) that match
-// `pattern`, in no particular order. Folders, hidden files and system files are left out;
-// on POSIX a name starting with "." is hidden. An unreadable folder gives no names.
-std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern);
-
 // One entry of a folder, as a walk through a folder tree sees it. A link to a folder is
 // Other: a walk that does not follow links passes it over.
 enum class EntryKind { File, Folder, Other };
@@ -24,6 +19,9 @@ enum class EntryKind { File, Folder, Other };
 struct FolderEntry {
     std::string name;
     EntryKind kind;
+    // A hidden or a system file, which listings of files leave out; on POSIX a name that
+    // starts with "." is hidden.
+    bool concealed = false;
 };
 
 // Every entry of `folder` but "." and "..", hidden ones included, in no particular order; a
@@ -31,6 +29,16 @@ struct FolderEntry {
 // reason in `reason`.
 std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
                                                           std::string& reason);
+
+// The names of the entries that are files, not concealed, and match `pattern`, in the
+// entries' order.
+std::vector<std::string> FileNamesMatching(const std::vector<FolderEntry>& entries,
+                                           std::string_view pattern);
+
+// The names of the files in `folder` (with or without a trailing separator) that match
+// `pattern`, in no particular order; concealed files are left out. An unreadable folder gives
+// no names.
+std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern);
 
 // A folder held open while the files in it are opened by name: the folder's path is then
 // looked up once, not for every file. On Windows it holds the path alone.

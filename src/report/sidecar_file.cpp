@@ -49,13 +49,17 @@ ListingCache& Cache() {
     return cache;
 }
 
+constexpr std::string_view kSidecarPattern = "*.xmp";
+
+Sidecars SidecarsNamed(std::vector<std::string> names) {
+    Sidecars sidecars;
+    for (std::string& name : names) sidecars.emplace_back(LowerCase(name), std::move(name));
+    return sidecars;
+}
+
 Sidecars ListSidecars(std::string_view folder) {
-    Sidecars names;
-    for (std::string& name :
-         platform::ListFolderFiles(folder.empty() ? "." : std::string(folder), "*.xmp")) {
-        names.emplace_back(LowerCase(name), std::move(name));
-    }
-    return names;
+    return SidecarsNamed(
+        platform::ListFolderFiles(folder.empty() ? "." : std::string(folder), kSidecarPattern));
 }
 
 // The folder's place in the cache of the run that lives, or nothing when none does.
@@ -99,6 +103,15 @@ std::optional<std::string> FindSidecar(const std::string& photoPath) {
     if (place == nullptr) return SidecarAmong(ListSidecars(folder), folder, name);
     std::call_once(place->listed, [&] { place->sidecars = ListSidecars(folder); });
     return SidecarAmong(place->sidecars, folder, name);
+}
+
+void KeepFolderSidecars(std::string_view folder,
+                        const std::vector<platform::FolderEntry>& entries) {
+    FolderSidecars* place = CachedPlace(folder);
+    if (place == nullptr) return;
+    std::call_once(place->listed, [&] {
+        place->sidecars = SidecarsNamed(platform::FileNamesMatching(entries, kSidecarPattern));
+    });
 }
 
 std::optional<std::string> ReadSidecar(const std::string& path) {

@@ -16,6 +16,7 @@
 #include "common/number_format.h"
 #include "language/lang_table.h"
 #include "platform/platform.h"
+#include "support/concealed_file.h"
 #include "support/description_files.h"
 #include "support/exif_builder.h"
 #include "support/json_lines.h"
@@ -265,6 +266,25 @@ TEST_F(CliTest, EachPhotoOfABatchGetsItsOwnFoldersSidecar) {
         const std::string name = (i < 40 ? "one-" : "two-") + std::to_string(100 + i % 40);
         EXPECT_EQ(lines[i].value("label", ""), i % 2 == 0 ? "" : name);
         EXPECT_EQ(lines[i].contains("sidecar"), i % 2 != 0);
+    }
+}
+
+// The walk's listing of a folder serves for its photos' sidecars: a hidden or system one is
+// left out there as it is for a photo named alone.
+TEST_F(CliTest, AConcealedSidecarIsLeftOutOfATreeAsOfANamedPhoto) {
+    const std::string tree = folder_ + kSep + "concealed";
+    std::filesystem::create_directories(std::filesystem::u8path(tree));
+    const std::string sidecar =
+        fixture::WriteConcealedFile(tree, "photo.xmp", fixture::Concealment::Hidden);
+    const std::string photo = tree + kSep + sidecar.substr(0, sidecar.size() - 4) + ".jpg";
+    fixture::WriteFile(photo, fixture::SampleJpeg());
+    for (const std::string& named : {tree, photo}) {
+        SCOPED_TRACE(named);
+        const std::vector<fixture::Json> lines =
+            fixture::ParseJsonLines(RunTool({"-r", "--json", named}).out);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]["path"], photo);
+        EXPECT_FALSE(lines[0].contains("sidecar"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,21 +20,37 @@ bool EndsInJpg(std::string_view name) { return name.ends_with(".jpg"); }
 struct TreeFiles {
     std::vector<std::string> files;
     std::vector<UnreadableFolder> unreadable;
+    std::vector<std::string> listed;  // the folders told of, in their files' form
 };
 
-// The walk's files and unreadable folders in the order it gives them. Each file opens
-// through its folder, or by its path once too many folders are held.
+// The walk's files, unreadable folders and listed folders in the order it gives them. Each
+// file opens through its folder, or by its path once too many folders are held; its folder
+// has been told of before, with the file among its entries.
 void CollectTreeFiles(const std::string& folder, bool (*wanted)(std::string_view name),
                       TreeFiles& found) {
-    WalkTreeFiles(folder, wanted,
-                  {[&found](TreeFile file) {
-                       const platform::InputFile opened =
-                           file.folder ? platform::InputFile(*file.folder, file.name)
-                                       : platform::InputFile(file.path);
-                       EXPECT_TRUE(opened.IsOpen()) << file.path;
-                       found.files.push_back(file.path);
-                   },
-                   [&found](UnreadableFolder folder) { found.unreadable.push_back(folder); }});
+    std::vector<std::vector<platform::FolderEntry>> entries;
+    WalkTreeFiles(
+        folder, wanted,
+        {[&](TreeFile file) {
+             const platform::InputFile opened = file.folder
+                                                    ? platform::InputFile(*file.folder, file.name)
+                                                    : platform::InputFile(file.path);
+             EXPECT_TRUE(opened.IsOpen()) << file.path;
+             const std::size_t nameAt = file.path.rfind(platform::kPathSeparator) + 1;
+             const auto told = std::find(found.listed.begin(), found.listed.end(),
+                                         file.path.substr(0, nameAt));
+             ASSERT_NE(told, found.listed.end()) << file.path;
+             const auto& among = entries[static_cast<std::size_t>(told - found.listed.begin())];
+             EXPECT_TRUE(std::any_of(among.begin(), among.end(), [&](const auto& entry) {
+                 return entry.name == file.path.substr(nameAt);
+             })) << file.path;
+             found.files.push_back(file.path);
+         },
+         [&found](UnreadableFolder folder) { found.unreadable.push_back(folder); },
+         [&](std::string_view folder, const std::vector<platform::FolderEntry>& listed) {
+             found.listed.emplace_back(folder);
+             entries.push_back(listed);
+         }});
 }
 
 void MakeFolder(const std::string& path) { fs::create_directories(fs::u8path(path)); }
@@ -64,6 +81,11 @@ TEST(FolderTreeTest, GivesWantedFilesDepthFirstInByteOrderOfNames) {
         kSep + "\xC3\xA4" + kSep + "u.jpg"};
     EXPECT_EQ(relative, expected);
     EXPECT_TRUE(found.unreadable.empty());
+    // Told once of each folder with a wanted file, before that file.
+    const std::vector<std::string> listed = {
+        root + kSep, root + kSep + "B" + kSep, root + kSep + "a" + kSep,
+        root + kSep + "a" + kSep + "inner" + kSep, root + kSep + "\xC3\xA4" + kSep};
+    EXPECT_EQ(found.listed, listed);
 
     // A trailing separator on the folder gives the same paths.
     TreeFiles again;
@@ -93,7 +115,8 @@ TEST(FolderTreeTest, HoldsABoundedNumberOfFoldersOpen) {
     }
     std::vector<TreeFile> files;
     WalkTreeFiles(root, EndsInJpg, {[&files](TreeFile file) { files.push_back(std::move(file)); },
-                                    [](UnreadableFolder) { ADD_FAILURE(); }});
+                                    [](UnreadableFolder) { ADD_FAILURE(); },
+                                    {}});
     std::vector<std::string> paths;
     int held = 0;
     for (const TreeFile& file : files) {

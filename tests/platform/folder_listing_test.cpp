@@ -56,11 +56,23 @@ TEST(FolderListingTest, ListsMatchingFilesOnly) {
         fixture::WriteFile(folder + sep + name, "x");
     }
     std::filesystem::create_directory(std::filesystem::path(folder + sep + "folder.lng"));
-    fixture::WriteConcealedFile(folder, "hidden.lng", fixture::Concealment::Hidden);
-    fixture::WriteConcealedFile(folder, "system.lng", fixture::Concealment::System);
+    const std::string hidden =
+        fixture::WriteConcealedFile(folder, "hidden.lng", fixture::Concealment::Hidden);
+    const std::string system =
+        fixture::WriteConcealedFile(folder, "system.lng", fixture::Concealment::System);
 
     const std::vector<std::string> expected = {"A.lng", "b.lng", "c.LNG"};
     EXPECT_EQ(Sorted(platform::ListFolderFiles(folder, "*.lng")), expected);
+    // The entries tell the concealed files, which the names from them leave out as well.
+    std::string reason;
+    const auto entries = platform::ListFolderEntries(folder, reason);
+    ASSERT_TRUE(entries);
+    std::vector<std::string> concealed;
+    for (const platform::FolderEntry& entry : *entries) {
+        if (entry.concealed) concealed.push_back(entry.name);
+    }
+    EXPECT_EQ(Sorted(concealed), Sorted({hidden, system}));
+    EXPECT_EQ(Sorted(platform::FileNamesMatching(*entries, "*.lng")), expected);
     EXPECT_EQ(Sorted(platform::ListFolderFiles(folder + sep, "*.LNG")), expected);
     EXPECT_TRUE(platform::ListFolderFiles(folder + sep + "missing", "*.lng").empty());
     EXPECT_TRUE(platform::ListFolderFiles("", "*.lng").empty());

@@ -19,11 +19,6 @@ struct FolderCloser {
     void operator()(DIR* folder) const { closedir(folder); }
 };
 
-bool IsRegularFile(const std::string& path) {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 // wchar_t holds a whole code point on POSIX systems.
 std::wstring FoldedWide(std::string_view text) {
     std::wstring wide;
@@ -51,24 +46,6 @@ EntryKind KindOf(int folder, const dirent& entry) {
     return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
-}  // namespace
-
-std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern) {
-    std::vector<std::string> names;
-    const std::unique_ptr<DIR, FolderCloser> listing(opendir(folder.c_str()));
-    if (!listing) return names;
-    const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
-    while (const dirent* entry = readdir(listing.get())) {
-        const std::string_view name = entry->d_name;
-        // Wine shows a Unix dot-file as hidden; POSIX has no system files.
-        if (name.starts_with('.') || !MatchesNamePattern(name, pattern)) continue;
-        if (IsRegularFile(prefix + entry->d_name)) names.emplace_back(name);
-    }
-    return names;
-}
-
-namespace {
-
 // Every entry of the open folder but "." and "..".
 std::optional<std::vector<FolderEntry>> ReadEntries(DIR* listing, std::string& reason) {
     std::vector<FolderEntry> entries;
@@ -78,7 +55,9 @@ std::optional<std::vector<FolderEntry>> ReadEntries(DIR* listing, std::string& r
         if (entry == nullptr) break;
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
-        entries.push_back({std::string(name), KindOf(dirfd(listing), *entry)});
+        // Wine shows a Unix dot-file as hidden; POSIX has no system files.
+        const bool concealed = name.starts_with('.');
+        entries.push_back({std::string(name), KindOf(dirfd(listing), *entry), concealed});
     }
     if (errno != 0) {
         reason = std::strerror(errno);

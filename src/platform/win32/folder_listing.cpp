@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-constexpr DWORD kLeftOut = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+constexpr DWORD kConcealed = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 // The search for every name in the folder.
 std::wstring EverythingIn(const std::string& folder) {
@@ -18,23 +18,6 @@ std::wstring EverythingIn(const std::string& folder) {
 }
 
 }  // namespace
-
-std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern) {
-    std::vector<std::string> names;
-    if (folder.empty()) return names;
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(EverythingIn(folder).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        if ((found.dwFileAttributes & kLeftOut) != 0) continue;
-        // The pattern is matched here, on the long name: the system also matches a pattern
-        // against the short 8.3 name, so "*.lng" would bring "x.lngx" along.
-        const std::string name = WideToUtf8(found.cFileName);
-        if (MatchesNamePattern(name, pattern)) names.push_back(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-}
 
 std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
                                                           std::string& reason) {
@@ -61,7 +44,7 @@ std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& fol
             kind = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? EntryKind::Other
                                                                     : EntryKind::Folder;
         }
-        entries.push_back({WideToUtf8(name), kind});
+        entries.push_back({WideToUtf8(name), kind, (attributes & kConcealed) != 0});
     } while (FindNextFileW(search, &found));
     const DWORD ended = GetLastError();
     FindClose(search);
