@@ -18,7 +18,9 @@ std::vector<std::string> FileNamesMatching(const std::vector<FolderEntry>& entri
 
 std::vector<std::string> ListFolderFiles(const std::string& folder, std::string_view pattern) {
     std::string reason;
-    const std::optional<std::vector<FolderEntry>> entries = ListFolderEntries(folder, reason);
+    // Only the names that match make entries: a folder of photos lists thousands for a few.
+    const std::optional<std::vector<FolderEntry>> entries =
+        ListFolderEntries(folder, reason, pattern);
     if (!entries) return {};
     return FileNamesMatching(*entries, pattern);
 }

@@ -24,11 +24,12 @@ struct FolderEntry {
     bool concealed = false;
 };
 
-// Every entry of `folder` but "." and "..", hidden ones included, in no particular order; a
-// link to a file counts as a file. Nothing when the folder cannot be read, with the system's
-// reason in `reason`.
+// Every entry of `folder` but "." and ".." whose name matches `pattern`, hidden ones included,
+// in no particular order; a link to a file counts as a file. Nothing when the folder cannot be
+// read, with the system's reason in `reason`.
 std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
-                                                          std::string& reason);
+                                                          std::string& reason,
+                                                          std::string_view pattern = "*");
 
 // The names of the entries that are files, not concealed, and match `pattern`, in the
 // entries' order.

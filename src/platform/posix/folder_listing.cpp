@@ -46,15 +46,17 @@ EntryKind KindOf(int folder, const dirent& entry) {
     return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
-// Every entry of the open folder but "." and "..".
-std::optional<std::vector<FolderEntry>> ReadEntries(DIR* listing, std::string& reason) {
+// Every entry of the open folder but "." and ".." whose name matches the pattern.
+std::optional<std::vector<FolderEntry>> ReadEntries(DIR* listing, std::string& reason,
+                                                    std::string_view pattern) {
     std::vector<FolderEntry> entries;
+    const bool all = pattern == "*";
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(listing);
         if (entry == nullptr) break;
         const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
+        if (name == "." || name == ".." || (!all && !MatchesNamePattern(name, pattern))) continue;
         // Wine shows a Unix dot-file as hidden; POSIX has no system files.
         const bool concealed = name.starts_with('.');
         entries.push_back({std::string(name), KindOf(dirfd(listing), *entry), concealed});
@@ -69,13 +71,14 @@ std::optional<std::vector<FolderEntry>> ReadEntries(DIR* listing, std::string& r
 }  // namespace
 
 std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
-                                                          std::string& reason) {
+                                                          std::string& reason,
+                                                          std::string_view pattern) {
     const std::unique_ptr<DIR, FolderCloser> listing(opendir(folder.c_str()));
     if (!listing) {
         reason = std::strerror(errno);
         return std::nullopt;
     }
-    return ReadEntries(listing.get(), reason);
+    return ReadEntries(listing.get(), reason, pattern);
 }
 
 OpenedFolder::OpenedFolder(const std::string& path) : listing_(opendir(path.c_str())) {
@@ -91,7 +94,7 @@ std::optional<std::vector<FolderEntry>> OpenedFolder::Entries(std::string& reaso
         reason = std::strerror(error_);
         return std::nullopt;
     }
-    return ReadEntries(static_cast<DIR*>(listing_), reason);
+    return ReadEntries(static_cast<DIR*>(listing_), reason, "*");
 }
 
 bool OpenedFolder::IsOpen() const { return listing_ != nullptr; }

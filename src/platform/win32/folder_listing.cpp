@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/win32/system_error.h"
@@ -20,12 +22,14 @@ std::wstring EverythingIn(const std::string& folder) {
 }  // namespace
 
 std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
-                                                          std::string& reason) {
+                                                          std::string& reason,
+                                                          std::string_view pattern) {
     std::vector<FolderEntry> entries;
     if (folder.empty()) {
         reason = SystemErrorText(ERROR_PATH_NOT_FOUND);
         return std::nullopt;
     }
+    const bool all = pattern == "*";
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(EverythingIn(folder).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
@@ -37,6 +41,8 @@ std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& fol
     do {
         const std::wstring_view name = found.cFileName;
         if (name == L"." || name == L"..") continue;
+        std::string utf8Name = WideToUtf8(name);
+        if (!all && !MatchesNamePattern(utf8Name, pattern)) continue;
         const DWORD attributes = found.dwFileAttributes;
         // A junction or a link to a folder is a reparse point: not a folder of the tree.
         EntryKind kind = EntryKind::File;
@@ -44,7 +50,7 @@ std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& fol
             kind = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? EntryKind::Other
                                                                     : EntryKind::Folder;
         }
-        entries.push_back({WideToUtf8(name), kind, (attributes & kConcealed) != 0});
+        entries.push_back({std::move(utf8Name), kind, (attributes & kConcealed) != 0});
     } while (FindNextFileW(search, &found));
     const DWORD ended = GetLastError();
     FindClose(search);
