@@ -81,7 +81,8 @@ private:
 };
 
 // The chunks from the picture's start on, stepped over one by one while they are not too
-// many: each costs a small read, where the tail costs all its bytes.
+// many nor, for the format, too small: each costs a small read, where the tail costs all its
+// bytes.
 // Settled when the chain meets the wanted chunk or ends as a list ends; left to the tail when
 // the chain breaks or is long.
 struct Stepped {
@@ -101,6 +102,7 @@ Stepped StepFromPicture(ByteSource& file, const ChunkFormat& format, const Chunk
         if (chunk->type == wanted) return {true, std::move(chunk)};
         if (chunk->type == last) return {true, std::nullopt};
         position = chunk->end;
+        if (position - from < (step + 1) * format.leastStepLength) return {};
     }
     return {};
 }

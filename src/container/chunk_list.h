@@ -19,12 +19,16 @@ struct ChunkFormat {
     std::uint64_t maxLength;
     // The picture's chunks stepped over, a small read each, before the chunks behind them
     // are looked for at the end: a PNG photo of some megabytes is some hundred chunks of
-    // 8 KiB, which cost less than reading the end; a WebP animation's frames are many more.
+    // 8 KiB, a WebP animation some hundred frames, which cost less than reading the end.
     int mostPictureSteps;
+    // While they average at least this many bytes: a read of eight bytes costs about what
+    // reading and searching a kibibyte of the end does, and an animation's frames may be
+    // thousands of small ones. A PNG picture of small chunks is stepped over all the same.
+    std::int64_t leastStepLength;
 };
 
-inline constexpr ChunkFormat kPngChunks{false, true, 4, false, 0x7FFFFFFF, 1024};
-inline constexpr ChunkFormat kRiffChunks{true, false, 0, true, 0xFFFFFFFF, 0};
+inline constexpr ChunkFormat kPngChunks{false, true, 4, false, 0x7FFFFFFF, 1024, 0};
+inline constexpr ChunkFormat kRiffChunks{true, false, 0, true, 0xFFFFFFFF, 1024, 1024};
 
 struct Chunk {
     std::string type;
@@ -56,7 +60,8 @@ ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkLis
                      std::string_view last);
 
 // A chunk of type `wanted` among those that follow the picture data, which starts at `from`.
-// A picture of no more than the format's mostPictureSteps chunks is stepped over. Otherwise
+// A picture of no more than the format's mostPictureSteps chunks, of at least its
+// leastStepLength bytes on average, is stepped over. Otherwise
 // only the list's last kTailLength bytes are looked at: first the last kShortTailLength, which
 // hold what usually follows a picture, then all of them. A place there counts as a chunk when
 // the chunks from it on follow one another up to the end of the list or to a chunk of type

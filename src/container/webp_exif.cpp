@@ -18,7 +18,8 @@ ChunkList WebpChunks(ByteSource& file) {
 
 std::optional<Chunk> FindWebpChunkBehindPicture(ByteSource& file, std::string_view type) {
     // A still picture is one chunk, stepped over at once; the frames of an animation are
-    // many, so the chunks behind them are looked for at the end.
+    // stepped over while they are few and large, else the chunks behind them are looked for
+    // at the end.
     constexpr std::string_view kFrames[] = {"ANMF"};
     const ChunkList chunks = WebpChunks(file);
     const ChunkWalk walk = WalkChunks(file, kRiffChunks, chunks, type, kFrames, {});

@@ -270,6 +270,38 @@ TEST(FindExifBlocks, AWebpExifChunkIsFoundWithOrWithoutItsIdentifier) {
     }
 }
 
+// An animation's frames are stepped over, a header read each, while they average a kibibyte or
+// more; behind smaller ones the end is searched, as a step costs about what a kibibyte does.
+// Either way the chunk is the one behind the frames, not a chunk name inside their data.
+TEST(FindExifBlocks, AnAnimationsFramesAreSteppedOverWhileTheyAreLarge) {
+    const std::string tiff = SmallTiff();
+    const std::string decoy = RiffChunk("EXIF", "not the block");
+    const struct {
+        int frames;
+        std::size_t frameSize;
+        bool stepped;
+    } cases[] = {{40, 60'000, true}, {300, 200, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frameSize);
+        std::vector<std::string> chunks = {RiffChunk("VP8X", std::string(10, '\0')),
+                                           RiffChunk("ANIM", std::string(6, '\0'))};
+        for (int i = 0; i < c.frames; ++i) {
+            chunks.push_back(RiffChunk("ANMF", decoy + Filler(c.frameSize - decoy.size())));
+        }
+        chunks.push_back(RiffChunk("EXIF", tiff));
+        const std::string webp = WebpFileWithChunks(chunks);
+        HugeByteSource file(webp, static_cast<std::int64_t>(webp.size()), "");
+        const std::vector<TiffBlock> blocks = FindExifBlocks(file, ContainerKind::Webp);
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ(BlockBytes(webp, blocks[0]), tiff);
+        if (c.stepped) {
+            EXPECT_LT(file.bytesRead, 4 * 1024);
+        } else {
+            EXPECT_GE(file.bytesRead, kShortTailLength);
+        }
+    }
+}
+
 TEST(FindExifBlocks, BoxSizesOf64BitsAndToTheEndAreRead) {
     // An item in idat stays where it is in its box, wherever the boxes are moved.
     const std::string tiff = SmallTiff();
