@@ -24,9 +24,9 @@ struct FolderEntry {
     bool concealed = false;
 };
 
-// Every entry of `folder` but "." and ".." whose name matches `pattern`, hidden ones included,
-// in no particular order; a link to a file counts as a file. Nothing when the folder cannot be
-// read, with the system's reason in `reason`.
+// Every entry of `folder` but "." and ".." whose name matches `pattern`, concealed ones
+// included, in no particular order; a link to a file counts as a file. Nothing when the folder
+// cannot be read, with the system's reason in `reason`.
 std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& folder,
                                                           std::string& reason,
                                                           std::string_view pattern = "*");

@@ -50,7 +50,7 @@ EntryKind KindOf(int folder, const dirent& entry) {
 std::optional<std::vector<FolderEntry>> ReadEntries(DIR* listing, std::string& reason,
                                                     std::string_view pattern) {
     std::vector<FolderEntry> entries;
-    const bool all = pattern == "*";
+    const bool all = pattern == "*";  // a walk's listing: no name is matched
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(listing);

@@ -29,7 +29,7 @@ std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& fol
         reason = SystemErrorText(ERROR_PATH_NOT_FOUND);
         return std::nullopt;
     }
-    const bool all = pattern == "*";
+    const bool all = pattern == "*";  // a walk's listing: no name is matched
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(EverythingIn(folder).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
