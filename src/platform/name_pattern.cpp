@@ -35,6 +35,8 @@ bool IsPlainAsciiTail(std::string_view tail) {
 }  // namespace
 
 bool MatchesNamePattern(std::string_view name, std::string_view pattern) {
+    // Every name, as a walk lists a folder's entries.
+    if (pattern == "*") return true;
     // A star and a plain tail, as in "*.xmp", the pattern of every folder listing of a run:
     // the name's end decides, as the matching below finds.
     if (pattern.starts_with('*') && IsPlainAsciiTail(pattern.substr(1))) {

@@ -50,13 +50,12 @@ EntryKind KindOf(int folder, const dirent& entry) {
 std::optional<std::vector<FolderEntry>> ReadEntries(DIR* listing, std::string& reason,
                                                     std::string_view pattern) {
     std::vector<FolderEntry> entries;
-    const bool all = pattern == "*";  // a walk's listing: no name is matched
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(listing);
         if (entry == nullptr) break;
         const std::string_view name = entry->d_name;
-        if (name == "." || name == ".." || (!all && !MatchesNamePattern(name, pattern))) continue;
+        if (name == "." || name == ".." || !MatchesNamePattern(name, pattern)) continue;
         // Wine shows a Unix dot-file as hidden; POSIX has no system files.
         const bool concealed = name.starts_with('.');
         entries.push_back({std::string(name), KindOf(dirfd(listing), *entry), concealed});

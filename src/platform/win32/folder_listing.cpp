@@ -29,7 +29,6 @@ std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& fol
         reason = SystemErrorText(ERROR_PATH_NOT_FOUND);
         return std::nullopt;
     }
-    const bool all = pattern == "*";  // a walk's listing: no name is matched
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(EverythingIn(folder).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
@@ -42,7 +41,7 @@ std::optional<std::vector<FolderEntry>> ListFolderEntries(const std::string& fol
         const std::wstring_view name = found.cFileName;
         if (name == L"." || name == L"..") continue;
         std::string utf8Name = WideToUtf8(name);
-        if (!all && !MatchesNamePattern(utf8Name, pattern)) continue;
+        if (!MatchesNamePattern(utf8Name, pattern)) continue;
         const DWORD attributes = found.dwFileAttributes;
         // A junction or a link to a folder is a reparse point: not a folder of the tree.
         EntryKind kind = EntryKind::File;
