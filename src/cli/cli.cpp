@@ -262,7 +262,14 @@ int RunCli(const std::vector<std::string>& arguments, TextSink& out, TextSink& e
     }
     if (options->language) {
         AppDir = ExecutableDir();
-        LoadLanguageFile(*options->language);
+        // A language asked for and not found would give the German texts without a word.
+        const std::optional<std::string> language = LanguageFilePath(*options->language);
+        if (!language) {
+            err.Write("fotoskop-report: no language file " + PlainText(*options->language) +
+                      "\n");
+            return 2;
+        }
+        LoadLanguageFile(*language);
     }
 
     const std::vector<std::string> paths = platform::AbsolutePaths(options->files);

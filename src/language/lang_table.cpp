@@ -8,12 +8,19 @@
 
 std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> LangTable;
 
+std::optional<std::string> LanguageFilePath(const std::string& name) {
+    if (FileExists(name)) return name;
+    std::string inFolder = LanguageFolder() + name;
+    if (FileExists(inFolder)) return inFolder;
+    return std::nullopt;
+}
+
 std::int32_t LoadLanguageFile(const std::string& name) {
-    const std::string path = FileExists(name) ? name : LanguageFolder() + name;
+    const std::optional<std::string> path = LanguageFilePath(name);
     LangTable.clear();
-    if (!FileExists(path)) return 0;
+    if (!path) return 0;
     try {
-        ReadLanguageEntries(path, [](const LanguageFileEntry& entry) {
+        ReadLanguageEntries(*path, [](const LanguageFileEntry& entry) {
             // try_emplace leaves a key already present alone: the first line wins.
             LangTable.try_emplace(LowerCase(TrimSpaces(entry.key)), entry.value);
             return true;

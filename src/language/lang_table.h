@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,9 +23,12 @@ struct TextHash {
 // Keys are stored lower-cased and trimmed; the first line with a key wins.
 extern std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> LangTable;
 
-// Empties the table and fills it from a language file; the number of entries afterwards.
-// A name that is no existing file is looked for in the Language folder beside the program.
-// Entries too many for the memory leave the table empty.
+// The language file that `name` stands for: the file it names, else the one of that name in
+// the Language folder beside the program; nothing when there is neither.
+std::optional<std::string> LanguageFilePath(const std::string& name);
+
+// Empties the table and fills it from the language file that `name` stands for, if any; the
+// number of entries afterwards. Entries too many for the memory leave the table empty.
 std::int32_t LoadLanguageFile(const std::string& name);
 
 // The text for `key`, or `defaultText` when the table has no non-empty value for it; "$$"

@@ -309,6 +309,17 @@ TEST_F(CliTest, JsonOfAFileNameThatIsNotUtf8IsStillJson) {
 }
 #endif
 
+// Neither beside the working folder nor in the Language folder: no report in German instead.
+TEST_F(CliTest, ALanguageFileThatIsNotFoundIsAnErrorBeforeAnyReport) {
+    const std::string missing = folder_ + kSep + "Englsh.lng";
+    for (const std::string& name : {missing, std::string("Englsh")}) {
+        const CliRun run = RunTool({"--language", name, sample_});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(run.err, "fotoskop-report: no language file " + name + "\n");
+    }
+}
+
 TEST_F(CliTest, LanguageFileReplacesTheTexts) {
     const std::string language = folder_ + kSep + "English.lng";
     fixture::WriteFile(language, "Main|OutFITitle=File information:\r\nMain|OutErrNoPicture=No picture.\r\n");
