@@ -10,10 +10,18 @@ namespace {
 
 constexpr std::int64_t kHeaderLength = 8;
 
+// A chunk as its header tells it, its type a view of the header's bytes: what a step over
+// it needs, without a text of its own.
+struct ChunkHeader {
+    std::string_view type;
+    FileRange data;
+    std::int64_t end;
+};
+
 // The chunk whose 8 header bytes stand at `position` of a list ending at `end`; nothing when
 // it does not fit.
-std::optional<Chunk> ParseChunk(std::string_view header, const ChunkFormat& format,
-                                std::int64_t position, std::int64_t end) {
+std::optional<ChunkHeader> ParseHeader(std::string_view header, const ChunkFormat& format,
+                                       std::int64_t position, std::int64_t end) {
     const std::string_view type = header.substr(format.typeFirst ? 0 : 4, 4);
     const std::string_view lengthField = header.substr(format.typeFirst ? 4 : 0, 4);
     const std::uint64_t length =
@@ -27,7 +35,19 @@ std::optional<Chunk> ParseChunk(std::string_view header, const ChunkFormat& form
     // Writers leave out the padding byte of a RIFF file's last chunk now and then.
     if (format.padToEven && dataLength % 2 != 0 && used < room) ++used;
     if (used > room) return std::nullopt;
-    return Chunk{std::string(type), {data, dataLength}, data + used};
+    return ChunkHeader{type, {data, dataLength}, data + used};
+}
+
+// The chunk with its type as a text of its own, which outlives the header's bytes.
+Chunk ChunkOf(const ChunkHeader& header) {
+    return Chunk{std::string(header.type), header.data, header.end};
+}
+
+std::optional<Chunk> ParseChunk(std::string_view header, const ChunkFormat& format,
+                                std::int64_t position, std::int64_t end) {
+    const std::optional<ChunkHeader> parsed = ParseHeader(header, format, position, end);
+    if (!parsed) return std::nullopt;
+    return ChunkOf(*parsed);
 }
 
 bool PlausibleType(std::string_view type) {
@@ -56,9 +76,9 @@ public:
                 break;
             }
             if (end - position < kHeaderLength) break;
-            const std::optional<Chunk> chunk =
-                ParseChunk(tail_.substr(static_cast<std::size_t>(position), kHeaderLength),
-                           format_, position, end);
+            const std::optional<ChunkHeader> chunk =
+                ParseHeader(tail_.substr(static_cast<std::size_t>(position), kHeaderLength),
+                            format_, position, end);
             if (!chunk || !PlausibleType(chunk->type)) break;
             if (chunk->type == last_) {
                 result = Reaches;
@@ -96,10 +116,10 @@ Stepped StepFromPicture(ByteSource& file, const ChunkFormat& format, const Chunk
     for (int step = 0; step < format.mostPictureSteps; ++step) {
         if (position == list.end) return {true, std::nullopt};
         if (list.end - position < kHeaderLength) return {};
-        std::optional<Chunk> chunk =
-            ParseChunk(file.Peek(position, kHeaderLength), format, position, list.end);
+        const std::optional<ChunkHeader> chunk =
+            ParseHeader(file.Peek(position, kHeaderLength), format, position, list.end);
         if (!chunk || !PlausibleType(chunk->type)) return {};
-        if (chunk->type == wanted) return {true, std::move(chunk)};
+        if (chunk->type == wanted) return {true, ChunkOf(*chunk)};
         if (chunk->type == last) return {true, std::nullopt};
         position = chunk->end;
         if (position - from < (step + 1) * format.leastStepLength) return {};
@@ -117,10 +137,10 @@ ChunkWalk WalkChunks(ByteSource& file, const ChunkFormat& format, const ChunkLis
         if (headerBytes == kMostChunkHeaderBytes || list.end - position < kHeaderLength) {
             throw ReadFailure{};
         }
-        const std::optional<Chunk> chunk =
-            ParseChunk(file.Read(position, kHeaderLength), format, position, list.end);
+        const std::optional<ChunkHeader> chunk =
+            ParseHeader(file.View(position, kHeaderLength), format, position, list.end);
         if (!chunk) throw ReadFailure{};
-        if (chunk->type == wanted) return {chunk, std::nullopt};
+        if (chunk->type == wanted) return {ChunkOf(*chunk), std::nullopt};
         if (std::find(picture.begin(), picture.end(), chunk->type) != picture.end()) {
             return {std::nullopt, position};
         }
@@ -170,7 +190,7 @@ std::vector<Chunk> ListChunks(ByteSource& file, const ChunkFormat& format, const
             throw ReadFailure{};
         }
         std::optional<Chunk> chunk =
-            ParseChunk(file.Read(position, kHeaderLength), format, position, list.end);
+            ParseChunk(file.View(position, kHeaderLength), format, position, list.end);
         if (!chunk) throw ReadFailure{};
         position = chunk->end;
         chunks.push_back(std::move(*chunk));

@@ -1,6 +1,7 @@
 #include "report/file_byte_source.h"
 
 #include <algorithm>
+#include <iterator>
 
 void FileByteSource::Fill(std::int64_t offset, std::int64_t length, char* destination) {
     const auto read = file_.ReadAt(static_cast<std::uint64_t>(offset), destination,
@@ -68,11 +69,19 @@ std::string_view FileByteSource::Peek(std::int64_t offset, std::int64_t length) 
     if (!RangeInside(offset, length, size_)) throw ReadFailure{};
     if (first_.Holds(offset, length)) return first_.At(offset, length);
     if (later_.Holds(offset, length)) return later_.At(offset, length);
-    const auto place = std::lower_bound(
-        keptPeeks_.begin(), keptPeeks_.end(), offset,
-        [](const KeptPeek& kept, std::int64_t wanted) { return kept.offset < wanted; });
+    // A walk over chunks peeks further on each time: the place after the last peek is the
+    // one for this peek, unless the offset lies elsewhere.
+    auto place = keptPeeks_.begin() + static_cast<std::ptrdiff_t>(nextKeptPeek_);
+    const bool inOrder = (place == keptPeeks_.begin() || std::prev(place)->offset < offset) &&
+                         (place == keptPeeks_.end() || place->offset >= offset);
+    if (!inOrder) {
+        place = std::lower_bound(
+            keptPeeks_.begin(), keptPeeks_.end(), offset,
+            [](const KeptPeek& kept, std::int64_t wanted) { return kept.offset < wanted; });
+    }
     const bool kept = place != keptPeeks_.end() && place->offset == offset;
     if (kept && place->length >= length) {
+        nextKeptPeek_ = static_cast<std::size_t>(place - keptPeeks_.begin()) + 1;
         return {place->bytes.data(), static_cast<std::size_t>(length)};
     }
     if (length > kMostKeptPeekLength || (!kept && keptPeeks_.size() == kMostKeptPeeks)) {
@@ -84,7 +93,9 @@ std::string_view FileByteSource::Peek(std::int64_t offset, std::int64_t length) 
     Fill(offset, length, peek.bytes.data());
     if (kept) {
         *place = peek;  // a longer peek at the same place
-        return {place->bytes.data(), static_cast<std::size_t>(length)};
+    } else {
+        place = keptPeeks_.insert(place, peek);
     }
-    return {keptPeeks_.insert(place, peek)->bytes.data(), static_cast<std::size_t>(length)};
+    nextKeptPeek_ = static_cast<std::size_t>(place - keptPeeks_.begin()) + 1;
+    return {place->bytes.data(), static_cast<std::size_t>(length)};
 }

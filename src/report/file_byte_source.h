@@ -79,4 +79,5 @@ private:
     Room large_;   // the last read larger than a window
     Room peeked_;  // the last bytes peeked at that are not kept
     std::vector<KeptPeek> keptPeeks_;
+    std::size_t nextKeptPeek_ = 0;  // the place after the last peek kept or found
 };
