@@ -71,15 +71,27 @@ TEST(FileByteSource, PeeksGiveTheFilesBytesAndAreNotReadTwice) {
         EXPECT_THROW(source.Peek(size - 4, 8), ReadFailure);
     }
 
+    // As two walks over the same chunks peek: the second one, and a peek back at the first
+    // place, find every header kept; a place new among them is read.
     platform::InputFile file(path);
     ASSERT_TRUE(file.IsOpen());
     FileByteSource source(file, size);
-    EXPECT_EQ(source.Peek(150'000, 8), part(150'000, 8));
+    const std::int64_t steps[] = {150'000, 160'000, 170'000, 180'000};
+    for (const std::int64_t step : steps) EXPECT_EQ(source.Peek(step, 8), part(step, 8));
     std::string changed = bytes;
-    changed.replace(150'000, 8, "CHANGED!");
+    for (const std::int64_t step : {150'000, 160'000, 165'000, 170'000, 180'000}) {
+        changed.replace(static_cast<std::size_t>(step), 8, "CHANGED!");
+    }
     fixture::WriteFile(path, changed);
-    EXPECT_EQ(source.Peek(150'000, 8), part(150'000, 8));
+    for (const std::int64_t step : steps) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(source.Peek(step, 8), part(step, 8));
+        if (step == 160'000) {
+            EXPECT_EQ(source.Peek(165'000, 8), "CHANGED!");
+        }
+    }
     EXPECT_EQ(source.Peek(150'000, 4), part(150'000, 4));
+    EXPECT_EQ(source.Peek(165'000, 8), "CHANGED!");
 }
 
 }  // namespace
