@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_helpers.h"
 #include "platform/platform.h"
 #include "support/exif_builder.h"
 
@@ -36,13 +37,12 @@ void CollectTreeFiles(const std::string& folder, bool (*wanted)(std::string_view
                                                     ? platform::InputFile(*file.folder, file.name)
                                                     : platform::InputFile(file.path);
              EXPECT_TRUE(opened.IsOpen()) << file.path;
-             const std::size_t nameAt = file.path.rfind(platform::kPathSeparator) + 1;
              const auto told = std::find(found.listed.begin(), found.listed.end(),
-                                         file.path.substr(0, nameAt));
+                                         FolderPart(file.path));
              ASSERT_NE(told, found.listed.end()) << file.path;
              const auto& among = entries[static_cast<std::size_t>(told - found.listed.begin())];
              EXPECT_TRUE(std::any_of(among.begin(), among.end(), [&](const auto& entry) {
-                 return entry.name == file.path.substr(nameAt);
+                 return entry.name == FileNamePart(file.path);
              })) << file.path;
              found.files.push_back(file.path);
          },
