@@ -27,7 +27,7 @@ bool IsConsole(ConsoleOutput::Stream stream) {
     return GetConsoleMode(StreamHandle(stream), &mode) != FALSE;
 }
 
-void WriteAll(ConsoleOutput::Stream stream, const std::string& text) {
+void WriteAll(ConsoleOutput::Stream stream, std::string_view text) {
     const HANDLE handle = StreamHandle(stream);
     if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return;
     if (IsConsole(stream)) {
@@ -58,7 +58,7 @@ int Descriptor(ConsoleOutput::Stream stream) {
 
 bool IsConsole(ConsoleOutput::Stream stream) { return isatty(Descriptor(stream)) == 1; }
 
-void WriteAll(ConsoleOutput::Stream stream, const std::string& text) {
+void WriteAll(ConsoleOutput::Stream stream, std::string_view text) {
     const int descriptor = Descriptor(stream);
     std::size_t done = 0;
     while (done < text.size()) {
@@ -77,8 +77,15 @@ ConsoleOutput::ConsoleOutput(Stream stream) : stream_(stream), terminal_(IsConso
 ConsoleOutput::~ConsoleOutput() { Flush(); }
 
 void ConsoleOutput::Write(std::string_view text) {
+    // The buffer is given its room once and never grows past it: every new page it would
+    // take costs the system more than a write of the bytes it holds.
+    if (buffer_.capacity() < kFlushSize) buffer_.reserve(kFlushSize);
+    if (buffer_.size() + text.size() > kFlushSize) Flush();
+    if (text.size() >= kFlushSize) {
+        WriteAll(stream_, text);
+        return;
+    }
     buffer_ += text;
-    if (buffer_.size() >= kFlushSize) Flush();
 }
 
 void ConsoleOutput::Flush() {

@@ -43,5 +43,21 @@ expect "usage on stderr" "" "$("$tool" 2>/dev/null)"
 cd "$folder" && out=$("$tool" --crlf empty.jpg | head -n 2 | od -An -c | tr -d ' \n')
 case "$out" in *"$folder"/empty.jpg'\r\n'*) ;; *) expect "relative path, crlf" "...$folder/empty.jpg\\r\\n" "$out" ;; esac
 
+# Reports longer than the output's buffer, and many that fill it again and again, come out
+# whole and in order: a description of 64,999 control bytes, each shown as U+FFFD.
+{ printf '\377\330\377\341\376\012Exif\000\000II*\000\010\000\000\000\001\000\016\001\002\000'
+  printf '\350\375\000\000\032\000\000\000\000\000\000\000'
+  head -c 64999 /dev/zero | tr '\000' '\001'; printf '\000\377\331'; } >"$folder/long.jpg"
+set -- "$sample" "$folder/long.jpg"
+for _ in $(seq 60); do set -- "$@" "$sample"; done
+between=
+for file in "$@"; do
+    printf '%s' "$between"; between='
+'
+    "$tool" "$file"
+done >"$folder/expected"
+"$tool" "$@" >"$folder/actual"
+cmp -s "$folder/expected" "$folder/actual"; expect "long and many reports" 0 $?
+
 [ "$failures" -eq 0 ] && echo "report command: all checks passed"
 [ "$failures" -eq 0 ]
