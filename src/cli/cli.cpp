@@ -116,11 +116,13 @@ std::size_t ThreadsFor(const Options& options, bool anyFolder) {
 }
 
 // The report of one file as the output wants it: the text with the output's line ends, or
-// its JSON line. Run on the thread that made the report, whose PicInfo holds the record.
-QueuedOutput MakeOutput(const TreeFile& file, const Options& options) {
+// its JSON line; the file opened in `folder`, or by its path without one. Run on the thread
+// that made the report, whose PicInfo holds the record.
+QueuedOutput MakeOutput(const TreeFile& file, const platform::OpenedFolder* folder,
+                        const Options& options) {
     ReportResult report;
-    if (file.folder) {
-        platform::InputFile opened(*file.folder, file.name);
+    if (folder) {
+        platform::InputFile opened(*folder, file.name);
         report = RunReport(file.path, opened);
     } else {
         report = RunReport(file.path);
@@ -196,7 +198,9 @@ void ReportOnOneThread(const Options& options, const std::vector<std::string>& p
     std::size_t found = 0;
     FindFiles(
         options, paths,
-        [&](TreeFile file) { writer.Write(MakeOutput(file, options), ++found); },
+        [&](TreeFile file) {
+            writer.Write(MakeOutput(file, file.folder.get(), options), ++found);
+        },
         [&](std::string line) { writer.Write({std::move(line), true, true}, found); });
 }
 
@@ -208,11 +212,14 @@ void ReportOnThreads(const Options& options, const std::vector<std::string>& pat
     ReportNumberSeparators();
     ReportQueue queue;
     const auto report = [&] {
+        // Each thread opens and closes its files in a table of its own: in the one table of
+        // the process they wait for one another.
+        ReporterFolders folders(platform::TakeOwnFileTable());
         queue.StartTaking();
         std::size_t place = 0;
         while (QueuedJob* job = queue.Take(place)) {
             queue.Put(place, job->errorLine.empty()
-                                 ? MakeOutput(job->file, options)
+                                 ? MakeOutput(job->file, folders.For(job->file), options)
                                  : QueuedOutput{std::move(job->errorLine), true, true});
         }
     };

@@ -77,6 +77,17 @@ TreeFile NamedFiles::Next(const std::string& path) {
     return {path, folder_, folder_ ? std::string(name) : std::string()};
 }
 
+const platform::OpenedFolder* ReporterFolders::For(const TreeFile& file) {
+    if (!file.folder || !ownFileTable_) return file.folder.get();
+    const std::string_view folderPath = FolderPart(file.path);
+    if (!folder_ || folderPath != path_) {
+        path_ = folderPath;
+        folder_.reset();
+        folder_.emplace(path_);
+    }
+    return folder_->IsOpen() ? &*folder_ : nullptr;
+}
+
 void WalkTreeFiles(const std::string& folder, bool (*wanted)(std::string_view name),
                    const TreeWalk& to) {
     // Shared with the files handed on, which may outlive the walk.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,21 @@ private:
     std::string folderPath_;  // that of the file before, with its separator
     std::shared_ptr<const platform::OpenedFolder> folder_;
     bool folderTried_ = false;
+};
+
+// The folder that a reporting thread opens a found file in. A thread with a file table of
+// its own does not have the walk's open folders in it: it opens each folder that the walk
+// held open once more itself, when it comes to the folder's first file.
+class ReporterFolders {
+public:
+    explicit ReporterFolders(bool ownFileTable) : ownFileTable_(ownFileTable) {}
+    // Null: the file opens by its path.
+    const platform::OpenedFolder* For(const TreeFile& file);
+
+private:
+    bool ownFileTable_;
+    std::string path_;  // that of the folder opened, with its separator
+    std::optional<platform::OpenedFolder> folder_;
 };
 
 // Hands `to` every file below `folder` whose name `wanted` accepts as it finds them, depth

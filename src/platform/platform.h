@@ -92,6 +92,12 @@ NumberSeparators UserNumberSeparators();
 // tells them, otherwise all it has; at least 1.
 std::size_t UsableProcessorCount();
 
+// Gives the calling thread a table of open files of its own, so that its opens and closes do
+// not wait for the other threads' (on Linux they all take one lock). The handles the process
+// opens later are then not the thread's. False where the system has no such table for a
+// thread (Windows) or refuses one: the thread shares the process's handles as before.
+bool TakeOwnFileTable();
+
 #ifndef _WIN32
 // Takes the numbers' conventions of the locale that the environment names. A C locale is the
 // program's own already, and loading it costs a one-file report some of its start-up time.

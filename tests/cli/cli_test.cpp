@@ -244,6 +244,28 @@ TEST_F(CliTest, JsonWithRecursiveFollowsTheTreesOrder) {
     EXPECT_EQ(run.status, 0);
 }
 
+// Folders that the walk opens while threads are reporting, named and found with -r: each
+// photo is read through its own folder, whatever thread reports it.
+TEST_F(CliTest, ThreadsReadEveryPhotoOfFoldersOpenedWhileTheyReport) {
+    const std::string tree = folder_ + kSep + "folders";
+    std::vector<std::string> named;
+    for (int folder = 0; folder < 6; ++folder) {
+        const std::string path = tree + kSep + "f" + std::to_string(folder);
+        std::filesystem::create_directories(std::filesystem::u8path(path));
+        for (int photo = 0; photo < 40; ++photo) {
+            named.push_back(path + kSep + std::to_string(100 + photo) + ".jpg");
+            fixture::WriteFile(named.back(), fixture::SampleJpeg());
+        }
+    }
+    for (std::vector<std::string> arguments : {std::vector<std::string>{"-r", tree}, named}) {
+        const CliRun threads = RunTool(arguments);
+        EXPECT_EQ(threads.status, 0);
+        EXPECT_EQ(threads.err, "");
+        arguments.insert(arguments.begin(), "--threads=1");
+        EXPECT_TRUE(threads.out == RunTool(arguments).out);
+    }
+}
+
 TEST_F(CliTest, EachPhotoOfABatchGetsItsOwnFoldersSidecar) {
     // Many photos in each of two folders, each folder's sidecars of other titles.
     const std::string tree = folder_ + kSep + "sidecars";

@@ -3,8 +3,10 @@
 #include <clocale>
 #include <cstdlib>
 #include <iterator>
+#include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -12,7 +14,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sched.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -55,6 +59,38 @@ TEST(UsableProcessorCount, IsWhatTheAffinityAllows) {
     ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
 #endif
 }
+
+#ifdef _WIN32
+TEST(TakeOwnFileTable, IsRefusedOnWindows) {
+    std::thread([] { EXPECT_FALSE(platform::TakeOwnFileTable()); }).join();
+}
+#else
+bool IsOpenHere(int descriptor) { return fcntl(descriptor, F_GETFD) != -1; }
+
+int OpenFolder() { return open(".", O_RDONLY | O_DIRECTORY); }
+
+// A thread that takes a table of its own keeps what was open then, and what the process opens
+// afterwards is not the thread's.
+TEST(TakeOwnFileTable, KeepsWhatTheProcessOpensLaterFromTheThread) {
+    const int before = OpenFolder();
+    ASSERT_GE(before, 0);
+    std::promise<bool> taken;
+    std::promise<int> opened;
+    std::thread thread([&] {
+        taken.set_value(platform::TakeOwnFileTable());
+        const int later = opened.get_future().get();
+        EXPECT_TRUE(IsOpenHere(before));
+        EXPECT_FALSE(IsOpenHere(later));
+    });
+    EXPECT_TRUE(taken.get_future().get());
+    const int later = OpenFolder();
+    opened.set_value(later);
+    thread.join();
+    EXPECT_TRUE(IsOpenHere(later));
+    close(before);
+    close(later);
+}
+#endif
 
 TEST(UserNumberSeparators, AreTwoDifferentTexts) {
     const platform::NumberSeparators separators = platform::UserNumberSeparators();
