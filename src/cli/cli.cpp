@@ -104,7 +104,7 @@ std::optional<Options> ParseArguments(const std::vector<std::string>& arguments,
 // files were found. A thread is started for each kFilesPerThread places the walk finds: one
 // costs more to start, and to keep busy beside the others, than a few dozen reports, so a
 // run of few files takes few threads.
-constexpr std::size_t kFilesPerThread = 48;
+constexpr std::size_t kFilesPerThread = 64;
 
 // The most threads that report the files: the processors the run may use, or fewer when
 // asked; one, the calling thread, for no more files given by name than one thread would take.
