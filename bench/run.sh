@@ -5,7 +5,8 @@
 #   (d) one camera-sized file of every other container against the peers that read them,
 #   (e) a raw file of 100 MB against one of 100 KB, (f) a folder tree of 882 files of every
 #   container with -r, on one thread too, (g) the same tree as JSON, (h) a camera-sized JPEG
-#   with an XMP packet of 100 KB against the same file without one.
+#   with an XMP packet of 100 KB against the same file without one, (i) the goals' ratios
+#   of (b) and (f) once more, on the files dropped from the page cache and read back.
 # (a), (b) and (f) also time the read floor (bench/floor_read.c: open, read 64 KiB, close).
 # Prints wall time and peak memory, and fotoskop-report's ratio against each peer. The goals'
 # ratios, one thread against the floor in (b) and (f) and jhead against all threads in (b),
@@ -211,3 +212,21 @@ read -r without_ms with_ms <<<"$(pair_ms "$ours $data/xmp/without.jpg" "$ours $d
 echo "fotoskop-report: without $without_ms ms, peak $(peak_kib "$ours $data/xmp/without.jpg") KiB;" \
      "with $with_ms ms, peak $(peak_kib "$ours $data/xmp/with-100k.jpg") KiB;" \
      "with/without $(ratio "$with_ms" "$without_ms")"
+
+# (i) The floor's time on the same files changes with the way their pages came into the page
+# cache, fotoskop-report's hardly: everything above reads the files as make-bench-files has
+# just written them. Here the goals' ratios are timed again once the files have been dropped
+# from the cache and read back whole, as a copy or a viewer reads photos from a disk.
+echo
+echo "== (i) the goals' ratios on the same files, dropped from the page cache and read back whole"
+sync
+find "$data/batch" "$tree" -type f -exec dd if={} iflag=nocache count=0 status=none \;
+find "$data/batch" "$tree" -type f -exec cat {} + >/dev/null
+echo "(i) batch, one thread / floor: $(round_ratio "$ours --threads=1 $batch" "$floor $batch" 7)" \
+     "(goal at most 1.1)"
+echo "(i) tree, one thread / floor: $(round_ratio "$ours --threads=1 -r $tree" "$floor $tree" 7)" \
+     "(goal at most 1.1)"
+if command -v jhead >/dev/null; then
+    echo "(i) batch, files per second times jhead's: $(round_ratio "jhead $batch" "$ours $batch" 7)" \
+         "(goal at least 3)"
+fi
