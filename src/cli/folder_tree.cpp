@@ -82,7 +82,6 @@ const platform::OpenedFolder* ReporterFolders::For(const TreeFile& file) {
     const std::string_view folderPath = FolderPart(file.path);
     if (!folder_ || folderPath != path_) {
         path_ = folderPath;
-        folder_.reset();
         folder_.emplace(path_);
     }
     return folder_->IsOpen() ? &*folder_ : nullptr;
