@@ -63,8 +63,6 @@ QueuedJob* ReportQueue::Take(std::size_t& place) {
 
 void ReportQueue::Put(std::size_t place, const QueuedOutput& output) {
     Slot& slot = slots_[place % kSlots];
-    // The folder is let go now that its file is done with.
-    slot.job.file.folder.reset();
     // Copied into the slot's own text, whose room is kept for the slot's next output: a text
     // made on one thread and freed on another makes the threads wait for each other's heaps.
     slot.output.text.assign(output.text);
@@ -77,6 +75,9 @@ void ReportQueue::Put(std::size_t place, const QueuedOutput& output) {
 const QueuedOutput* ReportQueue::Next(std::size_t& found) {
     if (handedOut_) {
         handedOut_ = false;
+        // The folder is let go with its file's slot: by this one thread, so that the reporting
+        // threads do not take turns at the folder's count.
+        slots_[written_.load() % kSlots].job.file.folder.reset();
         written_.store(written_.load() + 1);
         Wake(slotFreed_, walkWaiting_, true);
     }

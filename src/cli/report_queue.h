@@ -55,7 +55,11 @@ public:
     const QueuedOutput* Next(std::size_t& found);
 
 private:
-    struct Slot {
+    // Each slot, and each count that one side changes and the others read, on a cache line of
+    // its own: threads that write next to each other take the line from one another.
+    static constexpr std::size_t kLine = 64;
+
+    struct alignas(kLine) Slot {
         QueuedJob job;
         QueuedOutput output;
         std::atomic<std::size_t> madeFor{0};  // one more than the place its output is for
@@ -67,10 +71,10 @@ private:
     bool Claim(std::size_t& place);
 
     std::vector<Slot> slots_;
-    std::atomic<std::size_t> found_{0};
-    std::atomic<std::size_t> next_{0};
-    std::atomic<std::size_t> written_{0};
-    std::atomic<bool> finished_{false};
+    alignas(kLine) std::atomic<std::size_t> found_{0};
+    alignas(kLine) std::atomic<std::size_t> next_{0};
+    alignas(kLine) std::atomic<std::size_t> written_{0};
+    alignas(kLine) std::atomic<bool> finished_{false};
     bool handedOut_ = false;  // the writer holds the output at written_
 
     std::mutex mutex_;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/exif_builder.h"
 
 namespace {
 
@@ -101,6 +104,24 @@ TEST(ReportQueue, AnEmptyWalkEndsAtOnce) {
     EXPECT_FALSE(queue.Next(found));
     EXPECT_EQ(found, 0u);
     reporter.join();
+}
+
+// A file's folder is let go by the time its report is written, not when its slot is used
+// again: the walk holds a bounded number of folders open.
+TEST(ReportQueue, LetsGoOfAFilesFolderOnceItsReportIsWritten) {
+    const std::string folder = fixture::TestFolder("queue-folder");
+    auto held = std::make_shared<const platform::OpenedFolder>(folder);
+    ReportQueue queue;
+    queue.Add({{folder + "/a.jpg", held, "a.jpg"}, {}});
+    queue.Add({{folder + "/b.jpg", held, "b.jpg"}, {}});
+    queue.Finish();
+    queue.StartTaking();
+    std::size_t place = 0;
+    while (queue.Take(place)) queue.Put(place, {"report", false, false});
+    std::size_t found = 0;
+    while (queue.Next(found)) {
+    }
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 }  // namespace
