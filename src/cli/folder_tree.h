@@ -52,7 +52,8 @@ private:
 
 // The folder that a reporting thread opens a found file in. A thread with a file table of
 // its own does not have the walk's open folders in it: it opens each folder that the walk
-// held open once more itself, when it comes to the folder's first file.
+// held open once more itself, when it comes to the folder's first file. Nor may it let go of
+// the walk's last hold on a folder, which would close the folder in the wrong table.
 class ReporterFolders {
 public:
     explicit ReporterFolders(bool ownFileTable) : ownFileTable_(ownFileTable) {}

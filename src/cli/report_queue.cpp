@@ -75,7 +75,8 @@ void ReportQueue::Put(std::size_t place, const QueuedOutput& output) {
 const QueuedOutput* ReportQueue::Next(std::size_t& found) {
     if (handedOut_) {
         handedOut_ = false;
-        // The folder is let go with its file's slot: by this one thread, so that the reporting
+        // The folder is let go with its file's slot, on this thread: a reporting thread may
+        // have a file table of its own, which does not hold the walk's folders, and the
         // threads do not take turns at the folder's count.
         slots_[written_.load() % kSlots].job.file.folder.reset();
         written_.store(written_.load() + 1);

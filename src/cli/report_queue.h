@@ -44,7 +44,7 @@ public:
 
     // A reporting thread's side: it says that it takes jobs from now on; then the job of the
     // next place, or null once the walk has ended before it; then the output for that place.
-    // The job stays the slot's until then.
+    // The job stays the slot's until its output is written, and the writer lets go of it.
     void StartTaking();
     QueuedJob* Take(std::size_t& place);
     void Put(std::size_t place, const QueuedOutput& output);

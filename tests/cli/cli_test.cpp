@@ -266,6 +266,31 @@ TEST_F(CliTest, ThreadsReadEveryPhotoOfFoldersOpenedWhileTheyReport) {
     }
 }
 
+#ifndef _WIN32
+std::size_t OpenFileCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+// Every folder the walk opened is closed again once the run ends, also those whose last
+// photo a thread with a file table of its own reported.
+TEST_F(CliTest, ARunOnThreadsLeavesNoFolderOpen) {
+    const std::string tree = folder_ + "/many";
+    for (int folder = 0; folder < 200; ++folder) {
+        const std::string path = tree + "/f" + std::to_string(1000 + folder);
+        std::filesystem::create_directories(path);
+        fixture::WriteFile(path + "/a.jpg", fixture::SampleJpeg());
+    }
+    const std::size_t before = OpenFileCount();
+    const CliRun run = RunTool({"--threads=4", "-r", tree});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(OpenFileCount(), before);
+}
+#endif
+
 TEST_F(CliTest, EachPhotoOfABatchGetsItsOwnFoldersSidecar) {
     // Many photos in each of two folders, each folder's sidecars of other titles.
     const std::string tree = folder_ + kSep + "sidecars";
