@@ -24,11 +24,11 @@ struct OpenFolder {
     bool told = false;  // the walk's `listed` has been told of it
 };
 
-// The folder held open while fewer than kMostOpenFolders are, for as long as the walk or a
+// The folder held open while fewer than MostOpenFolders() are, for as long as the walk or a
 // file found in it needs it; null otherwise.
 std::shared_ptr<platform::OpenedFolder> HoldOpen(const std::string& path,
                                                  const std::shared_ptr<std::atomic<int>>& open) {
-    if (open->fetch_add(1) >= kMostOpenFolders) {
+    if (open->fetch_add(1) >= MostOpenFolders()) {
         --*open;
         return nullptr;
     }
@@ -56,6 +56,12 @@ std::optional<OpenFolder> Open(const std::string& path, const std::shared_ptr<st
 }
 
 }  // namespace
+
+int MostOpenFolders() {
+    constexpr std::size_t kMost = 64;
+    const std::optional<std::size_t> limit = platform::OpenFileLimit();
+    return static_cast<int>(limit ? std::min(kMost, *limit / 8) : kMost);
+}
 
 NamedFiles::NamedFiles() : open_(std::make_shared<std::atomic<int>>(0)) {}
 

@@ -33,8 +33,10 @@ struct TreeWalk {
 };
 
 // A walk holds no more than this many folders open at once, counted until the last file
-// found in each is done with; the files of further folders open by their paths.
-inline constexpr int kMostOpenFolders = 64;
+// found in each is done with; the files of further folders open by their paths. 64, or an
+// eighth of the files the process may have open when that is less: the reports' own files,
+// and the tables of the threads that copy the process's, need the rest.
+int MostOpenFolders();
 
 // Files named one by one. Those that follow one another in one folder open by their names in
 // it: its path is looked up once for them rather than for each.

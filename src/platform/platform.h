@@ -98,6 +98,10 @@ std::size_t UsableProcessorCount();
 // thread (Windows) or refuses one: the thread shares the process's handles as before.
 bool TakeOwnFileTable();
 
+// How many files the process may have open at once, where the system sets a number for it
+// (POSIX's limit of open files); nothing where none is near (Windows).
+std::optional<std::size_t> OpenFileLimit();
+
 #ifndef _WIN32
 // Takes the numbers' conventions of the locale that the environment names. A C locale is the
 // program's own already, and loading it costs a one-file report some of its start-up time.

@@ -4,6 +4,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -288,6 +289,18 @@ TEST_F(CliTest, ARunOnThreadsLeavesNoFolderOpen) {
     const CliRun run = RunTool({"--threads=4", "-r", tree});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(OpenFileCount(), before);
+
+    // Nor does the walk hold so many open that a process allowed few files runs out of them.
+    rlimit limit;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    rlimit few = limit;
+    few.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    const CliRun limited = RunTool({"--threads=4", "-r", tree});
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_EQ(limited.status, 0);
+    EXPECT_EQ(limited.err, "");
+    EXPECT_TRUE(limited.out == run.out);
 }
 #endif
 

@@ -107,7 +107,7 @@ TEST(FolderTreeTest, NamesAFolderThatCannotBeRead) {
 TEST(FolderTreeTest, HoldsABoundedNumberOfFoldersOpen) {
     const std::string root = fixture::TestFolder("folder-tree-many");
     std::vector<std::string> expected;
-    for (int i = 0; i < kMostOpenFolders + 20; ++i) {
+    for (int i = 0; i < MostOpenFolders() + 20; ++i) {
         const std::string folder = root + kSep + "f" + std::to_string(1000 + i);
         MakeFolder(folder);
         fixture::WriteFile(folder + kSep + "a.jpg", "x");
@@ -127,7 +127,7 @@ TEST(FolderTreeTest, HoldsABoundedNumberOfFoldersOpen) {
         }
     }
     EXPECT_EQ(paths, expected);
-    EXPECT_EQ(held, kMostOpenFolders - 1);  // the root is held too
+    EXPECT_EQ(held, MostOpenFolders() - 1);  // the root is held too
 }
 
 // The first of a folder's files opens by its path, the ones that follow it through the folder;
