@@ -24,22 +24,22 @@ struct OpenFolder {
     bool told = false;  // the walk's `listed` has been told of it
 };
 
-// The folder held open while fewer than MostOpenFolders() are, for as long as the walk or a
+// The folder held open while fewer than the walk's most are, for as long as the walk or a
 // file found in it needs it; null otherwise.
 std::shared_ptr<platform::OpenedFolder> HoldOpen(const std::string& path,
-                                                 const std::shared_ptr<std::atomic<int>>& open) {
-    if (open->fetch_add(1) >= MostOpenFolders()) {
-        --*open;
+                                                 const std::shared_ptr<OpenFolderCount>& count) {
+    if (count->open.fetch_add(1) >= count->most) {
+        --count->open;
         return nullptr;
     }
-    return {new platform::OpenedFolder(path), [open](platform::OpenedFolder* folder) {
+    return {new platform::OpenedFolder(path), [count](platform::OpenedFolder* folder) {
                 delete folder;
-                --*open;
+                --count->open;
             }};
 }
 
-std::optional<OpenFolder> Open(const std::string& path, const std::shared_ptr<std::atomic<int>>& open,
-                               const TreeWalk& to) {
+std::optional<OpenFolder> Open(const std::string& path,
+                               const std::shared_ptr<OpenFolderCount>& open, const TreeWalk& to) {
     std::string reason;
     std::shared_ptr<platform::OpenedFolder> held = HoldOpen(path, open);
     auto entries = held ? held->Entries(reason) : platform::ListFolderEntries(path, reason);
@@ -63,7 +63,7 @@ int MostOpenFolders() {
     return static_cast<int>(limit ? std::min(kMost, *limit / 8) : kMost);
 }
 
-NamedFiles::NamedFiles() : open_(std::make_shared<std::atomic<int>>(0)) {}
+NamedFiles::NamedFiles() : open_(std::make_shared<OpenFolderCount>()) {}
 
 TreeFile NamedFiles::Next(const std::string& path) {
     const std::string_view folderPath = FolderPart(path);
@@ -96,7 +96,7 @@ const platform::OpenedFolder* ReporterFolders::For(const TreeFile& file) {
 void WalkTreeFiles(const std::string& folder, bool (*wanted)(std::string_view name),
                    const TreeWalk& to) {
     // Shared with the files handed on, which may outlive the walk.
-    const auto open = std::make_shared<std::atomic<int>>(0);
+    const auto open = std::make_shared<OpenFolderCount>();
     // An explicit stack: a deep tree costs no call depth.
     std::vector<OpenFolder> stack;
     if (auto root = Open(folder, open, to)) stack.push_back(std::move(*root));

@@ -38,6 +38,13 @@ struct TreeWalk {
 // and the tables of the threads that copy the process's, need the rest.
 int MostOpenFolders();
 
+// The folders a walk holds open, and how many it may: the bound is taken once, when the walk
+// starts.
+struct OpenFolderCount {
+    std::atomic<int> open{0};
+    const int most = MostOpenFolders();
+};
+
 // Files named one by one. Those that follow one another in one folder open by their names in
 // it: its path is looked up once for them rather than for each.
 class NamedFiles {
@@ -46,7 +53,7 @@ public:
     TreeFile Next(const std::string& path);
 
 private:
-    std::shared_ptr<std::atomic<int>> open_;
+    std::shared_ptr<OpenFolderCount> open_;
     std::string folderPath_;  // that of the file before, with its separator
     std::shared_ptr<const platform::OpenedFolder> folder_;
     bool folderTried_ = false;

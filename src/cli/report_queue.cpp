@@ -78,8 +78,9 @@ const QueuedOutput* ReportQueue::Next(std::size_t& found) {
         // The folder is let go with its file's slot, on this thread: a reporting thread may
         // have a file table of its own, which does not hold the walk's folders, and the
         // threads do not take turns at the folder's count.
-        slots_[written_.load() % kSlots].job.file.folder.reset();
-        written_.store(written_.load() + 1);
+        const std::size_t done = written_.load();
+        slots_[done % kSlots].job.file.folder.reset();
+        written_.store(done + 1);
         Wake(slotFreed_, walkWaiting_, true);
     }
     const std::size_t place = written_.load();
