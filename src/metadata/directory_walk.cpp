@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -12,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/byte_order.h"
 #include "common/text_helpers.h"
 #include "metadata/makernotes/maker_notes.h"
 #include "metadata/packet_entries.h"
@@ -148,27 +147,15 @@ struct WalkState {
     std::string orderedValue;
 };
 
-std::uint16_t ByteSwapped(std::uint16_t number) { return __builtin_bswap16(number); }
-std::uint32_t ByteSwapped(std::uint32_t number) { return __builtin_bswap32(number); }
-std::uint64_t ByteSwapped(std::uint64_t number) { return __builtin_bswap64(number); }
-
-// Every entry's four fields pass through here: the widths are loaded whole.
-template <typename Number>
-std::uint64_t FieldOfWidth(std::string_view bytes, bool bigEndian) {
-    Number number;
-    std::memcpy(&number, bytes.data(), sizeof number);
-    if (bigEndian != (std::endian::native == std::endian::big)) number = ByteSwapped(number);
-    return number;
-}
-
 // The number in the structure field of `width` (2, 4 or 8) bytes at the start of `bytes`,
 // which holds at least that many, read in the block's byte order: what ReadUInt16LE or
-// ReadInt32LE give for the field, reversed first in a big-endian block.
+// ReadInt32LE give for the field, reversed first in a big-endian block. Every entry's four
+// fields pass through here: each width is loaded whole.
 std::uint64_t FieldNumber(const WalkState& walk, std::string_view bytes, int width) {
     switch (width) {
-    case 2: return FieldOfWidth<std::uint16_t>(bytes, walk.bigEndian);
-    case 4: return FieldOfWidth<std::uint32_t>(bytes, walk.bigEndian);
-    default: return FieldOfWidth<std::uint64_t>(bytes, walk.bigEndian);
+    case 2: return LoadedNumber<std::uint16_t>(bytes, walk.bigEndian);
+    case 4: return LoadedNumber<std::uint32_t>(bytes, walk.bigEndian);
+    default: return LoadedNumber<std::uint64_t>(bytes, walk.bigEndian);
     }
 }
 

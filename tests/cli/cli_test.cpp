@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -268,12 +269,8 @@ TEST_F(CliTest, ThreadsReadEveryPhotoOfFoldersOpenedWhileTheyReport) {
 }
 
 #ifndef _WIN32
-std::size_t OpenFileCount() {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        ++count;
-    }
-    return count;
+std::ptrdiff_t OpenFileCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }
 
 // Every folder the walk opened is closed again once the run ends, also those whose last
@@ -285,7 +282,7 @@ TEST_F(CliTest, ARunOnThreadsLeavesNoFolderOpen) {
         std::filesystem::create_directories(path);
         fixture::WriteFile(path + "/a.jpg", fixture::SampleJpeg());
     }
-    const std::size_t before = OpenFileCount();
+    const std::ptrdiff_t before = OpenFileCount();
     const CliRun run = RunTool({"--threads=4", "-r", tree});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(OpenFileCount(), before);
